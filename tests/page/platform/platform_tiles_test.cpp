@@ -230,14 +230,13 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
 // meanwhile, and the page beneath it is drawn in that language too.
 TEST_F(PlatformTiles, AScreenOpenedOverThePageFollowsTheLanguage)
 {
-    BrowserModel device;
-    device.id = 4301;
-    device.uid = 1001;
-    device.uuid = QStringLiteral("p-4301");
-    device.target = 5;
-    device.name = QStringLiteral("TikTok");
-    MvTest::store().browser->putRecord(QString::number(device.id), device);
-    PlatformPage *page = showDevice(device.id);
+    // The back-end holds the device too, so a list synchronisation meanwhile keeps it.
+    server->state().tables[QStringLiteral("browsers")]
+        << QJsonObject{{QStringLiteral("id"), 4301},      {QStringLiteral("uid"), 1001},
+                       {QStringLiteral("uuid"), "p-4301"}, {QStringLiteral("target"), 5},
+                       {QStringLiteral("name"), "TikTok"}};
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    PlatformPage *page = showDevice(4301);
     ASSERT_NE(page, nullptr);
     page->tileButtons().at(6)->click(); // a batch screen opened over the page
     QWidget *opened = nullptr;
@@ -251,7 +250,10 @@ TEST_F(PlatformTiles, AScreenOpenedOverThePageFollowsTheLanguage)
     ASSERT_NE(S::back(), english);
     EXPECT_EQ(back->text(), QStringLiteral("‹ ") + S::back());
     EXPECT_EQ(page->openedScreen(), opened) << "the opened screen stays over the page";
-    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == S::setting(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        const QAbstractButton *setting = page->action(QStringLiteral("setting"));
+        return setting && setting->text() == S::setting();
+    }));
     back->click();
     EXPECT_TRUE(waitUntil([&] { return page->openedScreen() == nullptr; }));
     S::load(S::localeForLang(QStringLiteral("en")));
