@@ -11,6 +11,7 @@
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
+#include "model/record.h"
 #include "model/topic.h"
 #include "page/browser/browser_screens.h"
 #include "page/platform/platform_page.h"
@@ -63,6 +64,11 @@ TEST_F(PlatformShot, Save)
         device.home = QStringLiteral("https://www.facebook.com/ana.lima");
         device.pubPage = false;
         device.preProxyId = s.target == 6 ? QStringLiteral("3") : QString();
+        // The back-end holds the same record, so the device list read at the opening keeps it.
+        QList<QJsonObject> &rows = server->state().tables[QStringLiteral("browsers")];
+        rows.removeIf([&](const QJsonObject &r) { return r.value(QStringLiteral("id")).toInteger() == s.id; });
+        rows << Record::toJson(device);
+        ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
         MvTest::store().browser->putRecord(QString::number(s.id), device);
         Settings::box().put(Topic::browserWatting(s.id), s.target == 2 ? 3 : 0);
         if (s.target == 5) {
