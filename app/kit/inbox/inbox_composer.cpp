@@ -107,7 +107,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
     , m_emoji(ChatIcons::button(Icons::Fa::FaceSmile, m_toolItems))
-    , m_shot(ChatIcons::button(Icons::Fa::Scissors, m_toolItems))
+    , m_shot(ChatIcons::button(Icons::Fa::Desktop, m_toolItems))
     , m_picture(ChatIcons::button(Icons::Fa::Image, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
     , m_translate(new ToggleSwitch(m_toolItems))
@@ -145,7 +145,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_language);
     row->addWidget(m_translate);
     // Send: a plain button with its forward arrow.
-    m_send->setIcon(Icons::faIcon(Icons::Fa::PaperPlane, 14, Theme::Icon));
+    m_send->setIcon(Icons::faIcon(Icons::Fa::ArrowRight, 14, Theme::Icon));
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);
@@ -157,6 +157,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     font.setPointSize(Theme::Pt::Composer);
     m_field->setFont(font);
     m_field->installEventFilter(this);
+    // Clicks land on the field's viewport; one there closes the emoji panel even when the field
+    // already has the focus.
+    m_field->viewport()->installEventFilter(this);
 
     const ChatKey chat = m_conversation.key;
     const Settings::Key<QString> text = m_sharedText ? *m_sharedText : inboxDraft(chat);
@@ -320,7 +323,9 @@ bool InboxComposer::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == m_field && event->type() == QEvent::FocusIn && Settings::isOpen())
+    const bool clicked = watched == m_field->viewport() && event->type() == QEvent::MouseButtonPress;
+    if ((clicked || (watched == m_field && event->type() == QEvent::FocusIn)) && Settings::isOpen()
+        && WsChat::emojiOpen.get())
         WsChat::emojiOpen.set(false);
     return QWidget::eventFilter(watched, event);
 }

@@ -644,7 +644,7 @@ TEST_F(WaPaneTest, PushedMessagesAndABurstJoinTheOpenChat)
 }
 
 // The composed text is WhatsApp's shared `input`: another chat's composer starts empty, an emoji
-// picked joins the field's text, and focusing the field closes the picker.
+// picked joins the field's text, and focusing or clicking into the field closes the picker.
 TEST_F(WaPaneTest, ANewChatStartsEmptyAndAnEmojiJoinsTheText)
 {
     {
@@ -669,6 +669,13 @@ TEST_F(WaPaneTest, ANewChatStartsEmptyAndAnEmojiJoinsTheText)
     EXPECT_EQ(WsChat::input.get(), QStringLiteral("Hi ") + first->text());
     composer->field()->clearFocus();
     composer->field()->setFocus();
+    EXPECT_TRUE(waitUntil([&] { return !WsChat::emojiOpen.get() && !pane->emojiPanel()->isVisible(); }));
+
+    // A click into the field closes the panel also when the field kept the focus all along.
+    WsChat::emojiOpen.set(true);
+    ASSERT_TRUE(waitUntil([&] { return pane->emojiPanel() && pane->emojiPanel()->isVisible(); }));
+    ASSERT_TRUE(composer->field()->hasFocus());
+    QTest::mouseClick(composer->field()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_TRUE(waitUntil([&] { return !WsChat::emojiOpen.get() && !pane->emojiPanel()->isVisible(); }));
 }
 

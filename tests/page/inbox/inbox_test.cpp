@@ -19,6 +19,7 @@
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "model/topic.h"
@@ -1010,6 +1011,13 @@ TEST_F(InboxShellFixture, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     useStandinStore();
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->composer());
+    // The tool row's marks: a screen for the screenshot, a forward arrow on Send.
+    const auto mark = [](const QIcon &icon, int size) { return icon.pixmap(QSize(size, size), 1.0).toImage(); };
+    const QIcon shot = pane->composer()->screenshotButton()->icon();
+    EXPECT_EQ(mark(shot, 15), mark(Icons::faIcon(Icons::Fa::Desktop, 15, Theme::Icon), 15));
+    EXPECT_NE(mark(shot, 15), mark(Icons::faIcon(Icons::Fa::Scissors, 15, Theme::Icon), 15));
+    EXPECT_EQ(mark(pane->composer()->sendButton()->icon(), 14),
+              mark(Icons::faIcon(Icons::Fa::ArrowRight, 14, Theme::Icon), 14));
     pane->composer()->field()->setPlainText(QStringLiteral("typed before"));
     InboxComposer::setScreenGrabber([](QScreen *) {
         QImage image(400, 300, QImage::Format_RGB32);
