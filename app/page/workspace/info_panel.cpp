@@ -14,6 +14,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/toggle_switch.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -286,12 +287,14 @@ QString InfoPanel::subtitle() const
     return m_subtitle->text();
 }
 
-QPushButton *InfoPanel::addAction()
+QPushButton *InfoPanel::addAction(char32_t glyph)
 {
     auto *button = new QPushButton(this);
     button->setObjectName(QStringLiteral("Link"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
+    if (glyph)
+        button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
     m_actions->insertWidget(m_menuButton ? m_actions->count() - 1 : m_actions->count(), button);
     return button;
 }
@@ -326,7 +329,7 @@ QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text
     if (markOut)
         *markOut = mark;
     auto *label = new QLabel(this);
-    auto *box = new QCheckBox(this);
+    auto *box = new ToggleSwitch(this);
     box->setCursor(Qt::PointingHandCursor);
     row->addWidget(mark);
     row->addWidget(label, 1);

@@ -36,13 +36,13 @@ public:
     const QString &avatarAddress() const { return m_avatarAddress; }
     QString title() const;
     QString subtitle() const;
-    // A text button among the header's actions.
-    QPushButton *addAction();
+    // A button among the header's actions, with the glyph as its mark (0: words only).
+    QPushButton *addAction(char32_t glyph = 0);
     // The header's menu button (three dots); its entries are the caller's.
     QMenu *menu();
     // A card in the body; rows go into its layout.
     QVBoxLayout *addCard();
-    // A switch row in a card: a mark, a text and a check box on the right.
+    // A switch row in a card: a mark, a text and a switch on the right.
     QCheckBox *addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text = nullptr, QLabel **mark = nullptr);
     // Shows glyph as a switch row's mark.
     void setSwitchMark(QLabel *mark, char32_t glyph) const;

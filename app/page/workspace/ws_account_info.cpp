@@ -36,8 +36,8 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     , m_device(device)
     , m_state(new WsAccountInfoState(device, this))
     , m_number(number)
-    , m_tasks(addAction())
-    , m_sync(addAction())
+    , m_tasks(addAction(Icons::Fa::ListCheck))
+    , m_sync(addAction(Icons::Fa::RightLeft))
     , m_country(new QLabel(this))
     , m_kind(new QLabel(this))
     , m_about(new QPushButton(this))
@@ -110,8 +110,9 @@ bool WsAccountInfo::eventFilter(QObject *watched, QEvent *event)
 
 void WsAccountInfo::refresh()
 {
-    m_tasks->setText(S::deviceTask());
-    m_sync->setText(S::sync());
+    // Marks with their names as tips.
+    m_tasks->setToolTip(S::deviceTask());
+    m_sync->setToolTip(S::sync());
     m_about->setText(S::about());
     const auto config = Boxes::accountConfigs().find(m_number);
     const auto device = Boxes::browsers().find(m_device);

@@ -10,6 +10,8 @@
 #include "kit/chat/android_contact_ext.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/plain_tip.h"
@@ -39,7 +41,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     setCollapsing(true);
     setCover({}); // the built-in chat background
     setBodyMaxWidth(BodyWidth);
-    m_refresh = addAction();
+    m_refresh = addAction(Icons::Fa::ArrowsRotate);
     m_syncAvatar = menu()->addAction(QString());
     m_delete = menu()->addAction(QString());
     // The country of the number, right-aligned above the cards: its flag and its names.
@@ -58,6 +60,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_categoryRow->addStretch(1);
     m_labelChange->setObjectName(QStringLiteral("Link"));
     m_labelChange->setFlat(true);
+    m_labelChange->setIcon(Icons::faIcon(Icons::Fa::Tag, 13, Theme::Primary));
     m_categoryRow->addWidget(m_labelChange);
     labels->addLayout(m_categoryRow);
     QVBoxLayout *switches = addCard();

@@ -71,7 +71,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
-    m_headerRefresh = addAction();
+    m_headerRefresh = addAction(Icons::Fa::ArrowsRotate);
     m_syncAvatar = menu()->addAction(QString());
     QVBoxLayout *settings = addCard();
     m_link->setTextFormat(Qt::RichText);
@@ -92,10 +92,14 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     bold.setBold(true);
     m_memberTitle->setFont(bold);
     bar->addWidget(m_memberTitle, 1);
-    for (QPushButton *b : {m_export, m_sync, m_refresh}) {
+    // Export (a save mark), sync and refresh.
+    const std::pair<QPushButton *, char32_t> memberActions[] = {
+        {m_export, Icons::Fa::FloppyDisk}, {m_sync, Icons::Fa::RightLeft}, {m_refresh, Icons::Fa::ArrowsRotate}};
+    for (const auto &[b, glyph] : memberActions) {
         b->setObjectName(QStringLiteral("Link"));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(Icons::faIcon(glyph, 13, Theme::Primary));
         bar->addWidget(b);
     }
     memberCard->addLayout(bar);

@@ -13,6 +13,7 @@
 #include "kit/pick/picker_view.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "model/contact_group_model.h"
 #include "model/contact_model.h"
@@ -680,6 +681,41 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     MvTest::store().wsConfig->putRecord(QStringLiteral("15555550177"), *config);
     ASSERT_TRUE(waitUntil([&] { return panel.cover() && panel.cover()->address() == config->bgcover; }));
     EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
+}
+
+// The panels' actions carry their marks: the contact's and the group's Refresh, Label Change and
+// the member card's three buttons beside their words, the account's two actions as marks alone with
+// their names as tips; the chat's mute and pin are switches.
+TEST_F(WorkspacePanels, ThePanelActionsCarryTheirMarksAndTheFlagsAreSwitches)
+{
+    const auto mark = [](const QAbstractButton *button) { return button->icon().pixmap(QSize(14, 14), 1.0).toImage(); };
+    const auto glyph = [](char32_t g) { return Icons::faIcon(g, 14, Theme::Primary).pixmap(QSize(14, 14), 1.0).toImage(); };
+    const std::unique_ptr<WsChatInfo> contact = openContactPanel();
+    ASSERT_TRUE(waitUntil([&] { return contact->filled(); }));
+    EXPECT_EQ(mark(contact->refreshButton()), glyph(Icons::Fa::ArrowsRotate));
+    EXPECT_EQ(contact->refreshButton()->text(), S::settingFresh());
+    EXPECT_FALSE(contact->labelChange()->icon().isNull()) << "a label mark";
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(deviceId, 0));
+    WsGroupInfo group(302, QStringLiteral("302:g_501"));
+    ASSERT_TRUE(group.filled());
+    EXPECT_EQ(mark(group.headerRefreshButton()), glyph(Icons::Fa::ArrowsRotate));
+    for (const QPushButton *b : {group.exportButton(), group.syncButton(), group.refreshButton()}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_FALSE(b->text().isEmpty());
+    }
+    EXPECT_NE(mark(group.exportButton()), mark(group.refreshButton())) << "a save mark";
+    for (QCheckBox *flag : {contact->muteSwitch(), contact->pinSwitch(), group.muteSwitch(), group.pinSwitch()})
+        EXPECT_NE(dynamic_cast<ToggleSwitch *>(flag), nullptr);
+
+    WsAccountInfo account(302, QStringLiteral("15555550177"));
+    ASSERT_TRUE(waitUntil([&] { return account.filled(); }));
+    EXPECT_EQ(mark(account.tasksButton()), glyph(Icons::Fa::ListCheck));
+    EXPECT_FALSE(account.syncButton()->icon().isNull());
+    EXPECT_TRUE(account.tasksButton()->text().isEmpty());
+    EXPECT_TRUE(account.syncButton()->text().isEmpty());
+    EXPECT_EQ(account.tasksButton()->toolTip(), S::deviceTask());
+    EXPECT_EQ(account.syncButton()->toolTip(), S::sync());
 }
 
 // The account header's row: a 40 avatar and small texts, drawn at twice that size while the
