@@ -164,7 +164,37 @@ void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool gr
 
 void InfoPanel::paintAvatar()
 {
-    m_avatar->setPixmap(avatarPixmap(m_title->text(), m_avatarGroup, m_avatarAddress, devicePixelRatioF(), m_avatarSide));
+    const QPixmap picture =
+        avatarPixmap(m_title->text(), m_avatarGroup, m_avatarAddress, devicePixelRatioF(), m_avatarSide);
+    m_avatar->setPixmap(picture);
+    if (m_centredAvatar)
+        m_centredAvatar->setPixmap(picture);
+}
+
+QLabel *InfoPanel::shownAvatar() const
+{
+    return m_centredAvatar && m_centredAvatar->isVisibleTo(this) ? m_centredAvatar : m_avatar;
+}
+
+void InfoPanel::placeAvatar()
+{
+    const bool centred = m_look.centredAvatar && m_expandedLook && !m_avatarHidden;
+    if (centred && !m_centredAvatar) {
+        m_centredAvatar = new QLabel(m_header);
+        m_centredAvatar->setObjectName(QStringLiteral("CentredAvatar"));
+        m_centredAvatar->installEventFilter(this);
+        m_centredAvatar->setCursor(m_avatar->cursor());
+        paintAvatar();
+    }
+    m_avatar->setVisible(!centred && !m_avatarHidden);
+    if (!m_centredAvatar)
+        return;
+    m_centredAvatar->setVisible(centred);
+    if (!centred)
+        return;
+    m_centredAvatar->setFixedSize(m_avatarSide, m_avatarSide);
+    m_centredAvatar->move((m_header->width() - m_avatarSide) / 2, (m_header->height() - m_avatarSide) / 2);
+    m_centredAvatar->raise();
 }
 
 void InfoPanel::setCollapsing(bool collapsing)
@@ -199,6 +229,7 @@ void InfoPanel::placeHeader()
     const int margin = height > 100 ? 14 : 8;
     m_row->setContentsMargins(16, margin, 12, margin);
     applyLook(height > 100);
+    placeAvatar();
 }
 
 void InfoPanel::setHeaderLook(const HeaderLook &look)
@@ -251,6 +282,7 @@ void InfoPanel::applyLook(bool expanded)
         m_avatar->setFixedSize(side, side);
         paintAvatar();
     }
+    placeAvatar();
 }
 
 void InfoPanel::showTitlePencil()
@@ -373,16 +405,19 @@ void InfoPanel::onAvatarClick(std::function<void()> action)
 {
     m_avatarAction = std::move(action);
     m_avatar->setCursor(m_avatarAction ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (m_centredAvatar)
+        m_centredAvatar->setCursor(m_avatar->cursor());
 }
 
 void InfoPanel::hideAvatar()
 {
-    m_avatar->hide();
+    m_avatarHidden = true;
+    placeAvatar();
 }
 
 bool InfoPanel::avatarShown() const
 {
-    return m_avatar->isVisibleTo(this);
+    return shownAvatar()->isVisibleTo(this);
 }
 
 void InfoPanel::centreColumn()
@@ -401,7 +436,7 @@ bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_subtitle && m_subtitleAction)
             m_subtitleAction();
-        if (watched == m_avatar && m_avatarAction)
+        if ((watched == m_avatar || watched == m_centredAvatar) && m_avatarAction)
             m_avatarAction();
     }
     return QWidget::eventFilter(watched, event);

@@ -80,6 +80,8 @@ public:
         QColor titleColor{};    // off the strip; invalid: the style's
         QColor subtitleColor{};
         Qt::Alignment expandedPlace = Qt::AlignVCenter; // of the row in the expanded header
+        // Expanded, the avatar stands alone in the middle of the header, the texts at its bottom.
+        bool centredAvatar = false;
     };
     void setHeaderLook(const HeaderLook &look);
     const HeaderLook &headerLook() const { return m_look; }
@@ -87,6 +89,8 @@ public:
     QWidget *face() const { return m_face; }
     bool stripShown() const;
     int avatarSide() const { return m_avatarSide; }
+    // The avatar as it is shown: in the row, or alone in the middle of the expanded header.
+    QLabel *shownAvatar() const;
     QLabel *titleLabel() const { return m_title; }
     QLabel *subtitleLabel() const { return m_subtitle; }
     // A small pencil mark after the title.
@@ -113,6 +117,8 @@ private:
     QWidget *m_header;
     WsBgCover *m_cover = nullptr;
     QLabel *m_avatar;
+    QLabel *m_centredAvatar = nullptr; // the avatar alone over the expanded header's middle
+    bool m_avatarHidden = false;
     QLabel *m_title;
     QLabel *m_pencil = nullptr;
     QLabel *m_subtitle;
@@ -141,6 +147,8 @@ private:
     void paintAvatar();
     void paintPencil();
     void placeHeader();
+    // Shows the avatar in its place for the look, the centred one in the header's middle.
+    void placeAvatar();
     // The look for an expanded or a low header, drawn in one place.
     void applyLook(bool expanded);
 };

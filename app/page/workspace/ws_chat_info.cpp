@@ -40,6 +40,8 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
+    // Expanded, the avatar stands in the middle of the background, the name at the bottom.
+    setHeaderLook({.expandedPlace = Qt::AlignBottom, .centredAvatar = true});
     setBodyMaxWidth(BodyWidth);
     m_refresh = addAction(Icons::Fa::ArrowsRotate);
     m_syncAvatar = menu()->addAction(QString());

@@ -71,6 +71,8 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
 {
     setCollapsing(true);
     setCover({}); // the built-in chat background
+    // Expanded, the avatar stands in the middle of the background, the name at the bottom.
+    setHeaderLook({.expandedPlace = Qt::AlignBottom, .centredAvatar = true});
     m_headerRefresh = addAction(Icons::Fa::ArrowsRotate);
     m_syncAvatar = menu()->addAction(QString());
     QVBoxLayout *settings = addCard();

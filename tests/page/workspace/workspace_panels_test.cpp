@@ -683,6 +683,42 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
 }
 
+// The contact's and the group's headers: expanded, the avatar stands alone in the middle of the
+// background with the name at the bottom; low, it is back in the row beside the name.
+TEST_F(WorkspacePanels, TheChatHeadersCentreTheAvatarWhileExpanded)
+{
+    const std::unique_ptr<WsChatInfo> contact = openContactPanel();
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(deviceId, 0));
+    WsGroupInfo group(302, QStringLiteral("302:g_501"));
+    group.resize(600, 200);
+    group.show();
+    contact->resize(600, 200);
+    for (InfoPanel *panel : {static_cast<InfoPanel *>(contact.get()), static_cast<InfoPanel *>(&group)}) {
+        SCOPED_TRACE(panel->title().toStdString());
+        ASSERT_TRUE(waitUntil([&] { return panel->filled() && panel->header()->height() == InfoPanel::ExpandedHeader; }));
+        QLabel *avatar = panel->shownAvatar();
+        ASSERT_TRUE(avatar->isVisibleTo(panel));
+        EXPECT_TRUE(panel->avatarShown());
+        const QPoint middle = avatar->geometry().center();
+        EXPECT_NEAR(middle.x(), panel->header()->width() / 2, 2);
+        EXPECT_NEAR(middle.y(), InfoPanel::ExpandedHeader / 2, 2);
+        EXPECT_EQ(avatar->width(), 60);
+        ASSERT_TRUE(waitUntil([&] { return panel->face()->geometry().top() > InfoPanel::ExpandedHeader / 2; }))
+            << "the name lies at the bottom";
+
+        QScrollArea *body = panel->findChild<QScrollArea *>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return body->verticalScrollBar()->maximum() > 0; }));
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+        ASSERT_LE(panel->header()->height(), 100);
+        EXPECT_NE(panel->shownAvatar(), avatar) << "low, the avatar is the row's";
+        EXPECT_TRUE(panel->avatarShown());
+        EXPECT_FALSE(avatar->isVisibleTo(panel));
+        body->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(panel->shownAvatar(), avatar);
+    }
+}
+
 // The panels' actions carry their marks: the contact's and the group's Refresh, Label Change and
 // the member card's three buttons beside their words, the account's two actions as marks alone with
 // their names as tips; the chat's mute and pin are switches.
