@@ -46,6 +46,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -232,6 +233,27 @@ QString collectTimeField(qint64 time)
     return Tools::timestampToStr(time, {.showTodayYear = true});
 }
 
+// The log's lines (message over time) on rows of one height. A poll that brings the lines shown
+// leaves the list alone, and new lines keep the operator where they had scrolled to.
+void showLog(QListWidget *list, const QList<TaskLogModel> &logs)
+{
+    constexpr int RowHeight = 50;
+    QStringList lines;
+    lines.reserve(logs.size());
+    for (const TaskLogModel &line : logs)
+        lines << QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt));
+    bool same = list->count() == lines.size();
+    for (int i = 0; same && i < lines.size(); ++i)
+        same = list->item(i)->text() == lines.at(i);
+    if (same)
+        return;
+    const int scrolled = list->verticalScrollBar()->value();
+    list->clear();
+    for (const QString &line : std::as_const(lines))
+        (new QListWidgetItem(line, list))->setSizeHint(QSize(0, RowHeight));
+    list->verticalScrollBar()->setValue(scrolled);
+}
+
 const QDate CollectFirstDay(2023, 1, 1);
 const QDate CollectLastDay(3030, 1, 1);
 
@@ -390,8 +412,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     dataPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_pages->addWidget(dataPage);
     m_log = new QListWidget;
-    // One entry per line pair (message, time), set apart so the pairs read as entries.
-    m_log->setSpacing(3);
+    // One entry per line pair (message, time), each on a row of its own tint.
     m_log->setAlternatingRowColors(true);
     m_pages->addWidget(m_log);
     if (kind.exportTab)
@@ -457,9 +478,7 @@ void CollectJobPage::redraw()
     });
     const QList<TaskLogModel> &logs = m_state->logs();
     Tr::tab(m_tabs, 2, [logs = logs.size()] { return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs); });
-    m_log->clear();
-    for (const TaskLogModel &line : logs)
-        m_log->addItem(QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt)));
+    showLog(m_log, logs);
     showTab();
 }
 

@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -517,6 +519,54 @@ TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
     for (const char *chosen : {"/t/leads.xlsx", "/t/leads.XLSX", "/t/leads.Xlsx"})
         EXPECT_EQ(CollectExport::withExtension(QString::fromLatin1(chosen)), QString::fromLatin1(chosen));
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/t/leads")), QStringLiteral("/t/leads.xlsx"));
+}
+
+// The log shows its lines on rows 50 high, newest first, and keeps where the operator scrolled to:
+// a poll that brings the same lines leaves the list as it was, and one with a new line keeps the
+// place.
+TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 500);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    QJsonArray logs;
+    const auto setLogs = [&](int count) {
+        while (logs.size() < count) {
+            const qint64 n = logs.size() + 1;
+            logs.append(QJsonObject{{"id", QString::number(n)},
+                                    {"msg", QStringLiteral("collected Lead %1").arg(n)},
+                                    {"create_at", 1767229200 + n}});
+        }
+        for (QJsonObject &group : server->state().tables[QStringLiteral("collect_groups")])
+            if (group.value("kind").toString() == kind->code)
+                group.insert("logs", logs);
+    };
+    setLogs(60);
+    run(page.loadQueueData(0));
+    QListWidget *list = page.logList();
+    ASSERT_EQ(list->count(), 60);
+    EXPECT_EQ(list->item(0)->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("collected Lead 60"));
+    EXPECT_EQ(list->item(0)->sizeHint().height(), 50);
+    page.selectTab(2);
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+
+    const QListWidgetItem *first = list->item(0);
+    run(page.loadQueueData(0));
+    EXPECT_EQ(list->item(0), first) << "the lines shown are not drawn again";
+    EXPECT_EQ(bar->value(), scrolled);
+
+    setLogs(61);
+    run(page.loadQueueData(0));
+    ASSERT_EQ(list->count(), 61);
+    EXPECT_EQ(list->item(0)->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("collected Lead 61"));
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // A count of rows is a whole number: a fraction is an answer of another shape, said as such in the
