@@ -80,6 +80,8 @@ QList<CollectKind> redditKinds()
         .source = CollectSource{QStringLiteral("REDDIT_COMMENT_USER"), redditTarget},
         .cellTasks = {redditMessage(redditProfile)},
     };
+    Column<CollectRow> commentText = C::copyAlways(&S::commentContent, "content", 300);
+    commentText.oneLine = false;
     out << CollectKind{
         .code = QStringLiteral("reddit_comment_content"),
         .stem = QStringLiteral("RedditCommentContent"),
@@ -97,9 +99,9 @@ QList<CollectKind> redditKinds()
                    {"email"},
                    {"content"},
                    {"row_id"}},
-        // Every cell copies what it holds, an empty text too.
-        .columns = {C::copyAlways(&S::shareLink, "search", 200), C::copyAlways(&S::commentContent, "content", 300),
-                    C::copyAlways(&S::phone, "phone", 150),
+        // Every cell copies what it holds, an empty text too. The comment wraps in its tall row;
+        // the post's link stays on one line.
+        .columns = {C::copyAlways(&S::shareLink, "search", 200), commentText, C::copyAlways(&S::phone, "phone", 150),
                     C::copyAlways([] { return QStringLiteral("WhatsApp Link"); }, "wa_group_link", 150),
                     C::copyAlways([] { return QStringLiteral("Email"); }, "email", 150), C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::commentContent, "content"),
