@@ -160,7 +160,7 @@ void BrowserCreateFormView::readControls()
     if (accounts)
         m_form.accounts = accounts->text();
     if (timezone)
-        m_form.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
+        m_form.timezone = BrowserOptionWidgets::chosenTimezone(timezone);
 }
 
 void BrowserCreateFormView::showForm()
@@ -180,7 +180,7 @@ void BrowserCreateFormView::showForm()
     if (accounts && accounts->text() != m_form.accounts)
         accounts->setText(m_form.accounts);
     if (timezone)
-        timezone->setCurrentIndex(m_form.timezone.isEmpty() ? -1 : timezone->findText(m_form.timezone));
+        BrowserOptionWidgets::showTimezone(timezone, m_form.timezone);
     BrowserOptionWidgets::showTarget(target, m_form.target);
     BrowserOptionWidgets::showLangMode(langMode, lang, m_form.langsel);
 }

@@ -104,10 +104,35 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
     auto *clear = new QToolButton(box);
     clear->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));
     clear->setAutoRaise(true);
-    QObject::connect(clear, &QToolButton::clicked, combo, [combo] { combo->setCurrentIndex(-1); });
+    QObject::connect(clear, &QToolButton::clicked, combo, [combo] { showTimezone(combo, QString()); });
     row->addWidget(clear);
     row->addWidget(combo, 1);
     return box;
+}
+
+void showTimezone(QComboBox *combo, const QString &zone)
+{
+    if (zone.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+        return;
+    }
+    int index = combo->findText(zone, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        combo->addItem(zone);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+}
+
+QString chosenTimezone(const QComboBox *combo)
+{
+    const QString typed = combo->currentText();
+    if (typed.isEmpty())
+        return QString();
+    if (combo->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return typed;
+    return combo->currentIndex() < 0 ? QString() : combo->itemText(combo->currentIndex());
 }
 
 QLabel *caption(QWidget *parent, Tr::Make make)

@@ -39,6 +39,12 @@ QWidget *pasteEditor(QWidget *parent, SecretField *field);
 
 // The IANA time zones, searchable, with a button that clears the choice.
 QWidget *timezoneRow(QWidget *parent, QComboBox *combo);
+// Shows `zone` as the choice (none when empty). A stored name this computer does not list is
+// offered all the same, so that showing and reading it back keeps it.
+void showTimezone(QComboBox *combo, const QString &zone);
+// The chosen zone: the typed text when it names one of the list, empty when the field was emptied,
+// and otherwise (a search typed but not picked) the zone chosen last.
+QString chosenTimezone(const QComboBox *combo);
 
 // The language input and its mode menu ("hand" / "auto"); the input shows only for "hand".
 QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen);

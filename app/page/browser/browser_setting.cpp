@@ -149,7 +149,7 @@ void BrowserSetting::readControls()
     m_state.name = name->text().remove(QLatin1Char('\n'));
     m_state.home = website->text();
     m_state.lang = lang->text();
-    m_state.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
+    m_state.timezone = BrowserOptionWidgets::chosenTimezone(timezone);
     BrowserOptionWidgets::readLaunchChecks(m_state, blockSource, window, fixView);
     m_state.login = login->text();
     m_state.cookie = cookie->text();
@@ -163,7 +163,7 @@ void BrowserSetting::rebuild()
     website->setText(m_state.home);
     webSign->setVisible(m_state.target != PlatformCode::Facebook);
     lang->setText(m_state.lang);
-    timezone->setCurrentIndex(m_state.timezone.isEmpty() ? -1 : timezone->findText(m_state.timezone));
+    BrowserOptionWidgets::showTimezone(timezone, m_state.timezone);
     BrowserOptionWidgets::showLaunchChecks(m_state, blockSource, window, fixView);
     login->setText(m_state.login);
     cookie->setText(m_state.cookie);

@@ -109,6 +109,35 @@ TEST_F(BrowserSettings, LocalSaveWritesTheProfileAndChecksTheCookie)
     EXPECT_EQ(form.title->text(), QStringLiteral("renamed here"));
 }
 
+// The time zone saved is one of the list or the one stored: a search typed but not picked
+// keeps the zone chosen before, and a stored name this computer does not list survives a save.
+TEST_F(BrowserSettings, TheTimezoneSavedIsAZoneNotASearch)
+{
+    FBrowserModel p = *FBrowserModelExt::profile(QStringLiteral("u-22"));
+    p.timezone = QStringLiteral("Mars/Olympus_Mons");
+    FBrowserModelExt::save(p);
+    const auto savedZone = [] { return FBrowserModelExt::profile(QStringLiteral("u-22"))->timezone; };
+    BrowserSetting form(22);
+    form.show();
+    EXPECT_EQ(form.timezone->currentText(), QStringLiteral("Mars/Olympus_Mons"));
+    run(form.save());
+    EXPECT_EQ(savedZone(), QStringLiteral("Mars/Olympus_Mons"));
+
+    form.timezone->setCurrentIndex(form.timezone->findText(QStringLiteral("Europe/Paris")));
+    form.timezone->setEditText(QStringLiteral("Asia/Tok")); // searching, nothing picked
+    run(form.save());
+    EXPECT_EQ(savedZone(), QStringLiteral("Europe/Paris"));
+
+    form.timezone->setEditText(QStringLiteral("Asia/Tokyo")); // a whole name typed counts
+    run(form.save());
+    EXPECT_EQ(savedZone(), QStringLiteral("Asia/Tokyo"));
+
+    form.timezone->setEditText(QString());
+    run(form.save());
+    EXPECT_TRUE(savedZone().isEmpty());
+    EXPECT_TRUE(form.timezone->currentText().isEmpty());
+}
+
 TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
 {
     SecretField field(5);
