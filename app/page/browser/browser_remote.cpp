@@ -128,7 +128,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     m_notice->setWordWrap(true);
     m_loading->setObjectName(QStringLiteral("RemoteLoading"));
     auto *centre = new QVBoxLayout(m_loading);
-    centre->addWidget(new InkDropSpinner(44, Theme::OnDark, Theme::OnDarkTrack, m_loading), 0, Qt::AlignCenter);
+    centre->addWidget(new InkDropSpinner(44, Theme::Primary, Theme::OnDarkTrack, m_loading), 0, Qt::AlignCenter);
     m_stack->addWidget(m_noticeBox);
     m_stack->addWidget(m_picture);
     m_stack->addWidget(m_loading);

@@ -32,9 +32,11 @@ TEST_F(BrowserLiveShot, Save)
     BrowserRemote remote(301);
     remote.resize(900, 560);
     remote.show();
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    // Before the first picture comes: the spinner.
+    ASSERT_TRUE(remote.grab().save(dir.filePath(QStringLiteral("browser_live_loading.png"))));
     ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }));
     MvTest::spin(std::chrono::milliseconds(500));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     ASSERT_TRUE(remote.grab().save(dir.filePath(QStringLiteral("browser_live.png"))));
     BrowserRemote other(302); // hosted elsewhere: the notice
     other.resize(900, 360);
