@@ -99,7 +99,12 @@ QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
         combo->addItem(QString::fromLatin1(id));
     combo->completer()->setFilterMode(Qt::MatchContains);
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    Tr::placeholder(combo->lineEdit(), &S::selectTimezone);
+    // The field names what it holds, and while it has the focus, that typing searches.
+    QLineEdit *edit = combo->lineEdit();
+    Tr::placeholder(edit, &S::selectTimezone);
+    QObject::connect(qApp, &QApplication::focusChanged, edit, [edit] {
+        Tr::placeholder(edit, edit->hasFocus() ? &S::searchTimezones : &S::selectTimezone);
+    });
     combo->setCurrentIndex(-1);
     auto *clear = new QToolButton(box);
     clear->setIcon(Icons::faIcon(Icons::Fa::Xmark, 12, Theme::Icon));

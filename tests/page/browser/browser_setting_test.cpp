@@ -7,6 +7,7 @@
 #include "service/launcher/fbrowser_model_ext.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,6 +137,16 @@ TEST_F(BrowserSettings, TheTimezoneSavedIsAZoneNotASearch)
     run(form.save());
     EXPECT_TRUE(savedZone().isEmpty());
     EXPECT_TRUE(form.timezone->currentText().isEmpty());
+
+    // The empty field names what it holds, and while it has the focus, that typing searches.
+    EXPECT_EQ(form.timezone->lineEdit()->placeholderText(), S::selectTimezone());
+    form.activateWindow();
+    form.timezone->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return form.timezone->lineEdit()->hasFocus(); }));
+    EXPECT_EQ(form.timezone->lineEdit()->placeholderText(), S::searchTimezones());
+    form.name->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return form.name->hasFocus(); }));
+    EXPECT_EQ(form.timezone->lineEdit()->placeholderText(), S::selectTimezone());
 }
 
 TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
