@@ -86,30 +86,49 @@ QVBoxLayout *panelColumn(QWidget *panel, Tr::Make title, const QList<HeadButton>
 class Band : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit Band(QWidget *parent)
+        : QLabel(parent)
+    {
+        m_pending.setSingleShot(true);
+        QObject::connect(&m_pending, &QTimer::timeout, this, [this] {
+            if (clicked)
+                clicked();
+        });
+    }
     std::function<void()> clicked;
     std::function<void()> doubleClicked;
 
 protected:
+    // A click counts once no double click can follow; the release that ends a double click is no
+    // click of its own.
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && clicked)
-            QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] {
-                if (!m_double && clicked)
-                    clicked();
-                m_double = false;
-            });
+        if (event->button() != Qt::LeftButton)
+            return;
+        if (m_double) {
+            m_double = false;
+            return;
+        }
+        m_pending.start(QApplication::doubleClickInterval());
     }
     void mouseDoubleClickEvent(QMouseEvent *) override
     {
+        m_pending.stop();
         m_double = true;
         if (doubleClicked)
             doubleClicked();
     }
 
 private:
+    QTimer m_pending;
     bool m_double = false;
 };
+
+std::function<void(const QString &)> &locationOpener()
+{
+    static std::function<void(const QString &)> open;
+    return open;
+}
 
 QList<CompanyQueueTaskModel> storedPublications(qint64 device)
 {
@@ -291,7 +310,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     light.setColor(QPalette::Window, Theme::Row);
     band->setPalette(light);
     setBoldType(band, Theme::Px::BandValue);
-    band->clicked = [form] { Navigation::go(form); };
+    band->clicked = [form] { MarketLocationPanel::openForm(form); };
     band->doubleClicked = [this] {
         const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
         QApplication::clipboard()->setText(b ? b->location : QString());
@@ -301,6 +320,19 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     column->addWidget(band);
     Boxes::browsers().listen({deviceId}, this, [this] { redraw(); });
     redraw();
+}
+
+void MarketLocationPanel::setFormOpener(std::function<void(const QString &)> open)
+{
+    locationOpener() = std::move(open);
+}
+
+void MarketLocationPanel::openForm(const QString &location)
+{
+    if (locationOpener())
+        locationOpener()(location);
+    else
+        Navigation::go(location);
 }
 
 QString MarketLocationPanel::shown() const

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class FbHostPage;
@@ -56,6 +57,9 @@ class MarketLocationPanel : public QWidget
 public:
     explicit MarketLocationPanel(qint64 deviceId, QWidget *parent = nullptr);
     QString shown() const;
+    // Opens the location form (a go to its location unless a test sets another opener).
+    static void openForm(const QString &location);
+    static void setFormOpener(std::function<void(const QString &)> open);
 
 private:
     void redraw();

@@ -28,12 +28,15 @@
 
 #include <generated/l10n.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -585,6 +588,34 @@ TEST_F(StorePages, ManagerPanelsAndLocationForm)
     b.location = QStringLiteral("Lyon");
     MvTest::store().browser->putRecord(QStringLiteral("305"), b);
     ASSERT_TRUE(waitUntil([&] { return location->shown() == QStringLiteral("Lyon"); }));
+
+    // A click on the band opens the location form once no double click can follow; a double
+    // click copies the location and opens nothing.
+    QStringList opened;
+    MarketLocationPanel::setFormOpener([&opened](const QString &form) { opened << form; });
+    const auto resetOpener = qScopeGuard([] { MarketLocationPanel::setFormOpener({}); });
+    QLabel *band = nullptr;
+    for (QLabel *label : location->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Lyon"))
+            band = label;
+    ASSERT_NE(band, nullptr);
+    QTest::mouseClick(band, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/store/product_manager/305/location")});
+    opened.clear();
+    // As the system delivers one: press, release, press, double click, release.
+    const QPoint middle = band->rect().center();
+    QTest::mousePress(band, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(band, Qt::LeftButton, {}, middle);
+    QTest::mousePress(band, Qt::LeftButton, {}, middle);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(middle), band->mapToGlobal(QPointF(middle)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(band, &twice);
+    QTest::mouseRelease(band, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(toasted(S::copySuccess()));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Lyon"));
+    MvTest::spin(std::chrono::milliseconds(3 * QApplication::doubleClickInterval()));
+    EXPECT_TRUE(opened.isEmpty()) << "a double click is no click";
 
     // The account's own texts are shown as written, tags and all.
     b.nick = QStringLiteral("<b>Lyon</b> shop");
