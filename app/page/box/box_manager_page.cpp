@@ -598,12 +598,12 @@ QCoro::Task<> AndroidMytManager::betchRemove()
         co_return;
     const QStringList selection = m_state.selection;
     const auto removeAll = [selection]() -> QCoro::Task<ApiResult> {
-        const int refused = co_await BoxBatch::removeAll(selection);
-        if (refused == 0)
+        // Entries that could not be sent count as failed with the boxes' refusals (both are in the log).
+        const BoxBatch::RemoveCount count = co_await BoxBatch::removeAll(selection);
+        const int failed = count.refused + count.notSent;
+        if (failed == 0)
             co_return ApiResult{true, {}};
-        // Entries without a box are not sent; the boxes' own refusals are in the log.
-        const qsizetype tried = selection.filter(QStringLiteral("||")).size();
-        co_return ApiResult{false, S::batchResult(tried - refused, refused)};
+        co_return ApiResult{false, S::batchResult(count.removed, failed)};
     };
     const auto removed = co_await CallToast::answer(this, removeAll, {.onOk = CallToast::Toast::Info, .okText = &S::success});
     if (removed.screenAlive)

@@ -157,22 +157,27 @@ QCoro::Task<ApiResult> launchStep(Entry entry)
     co_return result;
 }
 
-QCoro::Task<int> removeAll(QStringList selection)
+QCoro::Task<RemoveCount> removeAll(QStringList selection)
 {
-    int refused = 0;
+    RemoveCount count;
     for (const QString &text : selection) {
         const qsizetype bar = text.indexOf(QStringLiteral("||"));
-        if (bar < 0)
+        const QString box = bar < 0 ? QString() : text.left(bar);
+        const QString container = bar < 0 ? QString() : text.mid(bar + 2);
+        if (!MytApi::isBoxAddress(box) || container.isEmpty()) {
+            logger().warning(QStringLiteral("remove %1: not sent, no box or container name").arg(text));
+            ++count.notSent;
             continue;
-        const QString box = text.left(bar);
-        const QString container = text.mid(bar + 2);
+        }
         const ApiResult removed = co_await MytApi::apiMytDelete(box, container);
-        if (!removed.ok) {
+        if (removed.ok) {
+            ++count.removed;
+        } else {
             logger().warning(QStringLiteral("remove %1: %2").arg(container, removed.msg));
-            ++refused;
+            ++count.refused;
         }
     }
-    co_return refused;
+    co_return count;
 }
 
 QCoro::Task<> autoLogin(QString box, QString fullName)

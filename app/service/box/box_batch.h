@@ -45,8 +45,15 @@ QCoro::Task<> runGrouped(QStringList selection, std::function<QCoro::Task<bool>(
 // The first step of every grouped action: the Start line, the start by origin, the End line.
 QCoro::Task<ApiResult> launchStep(Entry entry);
 
-// Removes the containers one after another; answers how many the boxes refused.
-QCoro::Task<int> removeAll(QStringList selection);
+// How a removal of the ticked containers went: every entry counts in exactly one of the three.
+struct RemoveCount
+{
+    int removed = 0;
+    int refused = 0; // sent, and the box answered a failure (or none)
+    int notSent = 0; // no "||", or no box address or container name to send to
+};
+// Removes the containers one after another.
+QCoro::Task<RemoveCount> removeAll(QStringList selection);
 
 // Sets the companion app up in a container and binds it to a phone of this computer.
 QCoro::Task<> autoLogin(QString box, QString fullName);

@@ -653,23 +653,27 @@ TEST_F(BoxScreensTest, PhonePictureAreaHasTheScreensShape)
     }
 }
 
-// Delete asks first; a removal the box refuses is told with the counts in the interface language.
-TEST_F(BoxScreensTest, ManagerDeleteTellsTheRefusedCount)
+// Delete asks first; an entry the box refuses, or one that could not be sent, is told with the
+// counts in the interface language, never as a success.
+TEST_F(BoxScreensTest, ManagerDeleteTellsTheFailedCount)
 {
-    ToastSlot::instance().resetForTest();
-    box->containers = {{QStringLiteral("p_2_b"), 2, QStringLiteral("exited"), {}}};
-    Settings::mips.set({boxIp()});
-    BoxSettings::mipSel.set(boxIp());
-    AndroidMytManager page;
-    page.resize(1400, 800);
-    page.show();
-    page.state().selection = {boxIp() + QStringLiteral("||p_2_b"), boxIp() + QStringLiteral("||p_9_gone")};
-    answerNextQuestion(&page, true);
-    waitTask(page.betchRemove());
-    EXPECT_TRUE(box->containers.isEmpty());
-    const auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
-    ASSERT_NE(pill, nullptr);
-    EXPECT_EQ(pill->text(), S::batchResult(1, 1));
+    for (const QString &failing : {boxIp() + QStringLiteral("||p_9_gone"), QStringLiteral("no box")}) {
+        SCOPED_TRACE(failing.toStdString());
+        ToastSlot::instance().resetForTest();
+        box->containers = {{QStringLiteral("p_2_b"), 2, QStringLiteral("exited"), {}}};
+        Settings::mips.set({boxIp()});
+        BoxSettings::mipSel.set(boxIp());
+        AndroidMytManager page;
+        page.resize(1400, 800);
+        page.show();
+        page.state().selection = {boxIp() + QStringLiteral("||p_2_b"), failing};
+        answerNextQuestion(&page, true);
+        waitTask(page.betchRemove());
+        EXPECT_TRUE(box->containers.isEmpty());
+        const auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+        ASSERT_NE(pill, nullptr);
+        EXPECT_EQ(pill->text(), S::batchResult(1, 1));
+    }
     ToastSlot::instance().resetForTest();
 }
 

@@ -355,11 +355,17 @@ TEST_F(ContainerLaunchTest, StagedFilesAreServedOnlyWhileAnInstallHoldsThem)
     EXPECT_TRUE(other.exists());
 }
 
-TEST_F(ContainerLaunchTest, DeleteCountsTheRefusals)
+// Every entry counts once: removed, refused by its box, or not sent for want of a box or a name.
+TEST_F(ContainerLaunchTest, DeleteCountsEveryEntryExactly)
 {
-    const int refused = waitTask(BoxBatch::removeAll({boxIp() + QStringLiteral("||p_2_b"), QStringLiteral("no bar"),
-                                                      boxIp() + QStringLiteral("||p_9_gone")}));
-    EXPECT_EQ(refused, 1) << "the box refuses the container it does not have";
+    box->clearRequests();
+    const BoxBatch::RemoveCount count = waitTask(BoxBatch::removeAll(
+        {boxIp() + QStringLiteral("||p_2_b"), QStringLiteral("no bar"), boxIp() + QStringLiteral("||p_9_gone"),
+         QStringLiteral("box||p_1_a"), boxIp() + QStringLiteral("||")}));
+    EXPECT_EQ(count.removed, 1);
+    EXPECT_EQ(count.refused, 1) << "the box refuses the container it does not have";
+    EXPECT_EQ(count.notSent, 3);
+    EXPECT_EQ(box->requests().size(), 2) << "only the two entries with a box and a name are sent";
     EXPECT_EQ(box->containers.size(), 2);
     EXPECT_EQ(box->findContainer(QStringLiteral("p_2_b")), -1);
 }
