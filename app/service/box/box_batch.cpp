@@ -236,7 +236,8 @@ QCoro::Task<bool> installOne(Entry entry, QStringList fileNames)
     const QString tmp = QStringLiteral("/data/local/tmp/");
     for (const QString &name : fileNames) {
         logger().info(QStringLiteral("start upload ") + now());
-        const ApiResult uploaded = co_await MytApi::apiMytUpload(entry.box, entry.fullName, name, tmp);
+        const QString served = QLatin1String(StagingFolder) + QLatin1Char('/') + name;
+        const ApiResult uploaded = co_await MytApi::apiMytUpload(entry.box, entry.fullName, served, tmp);
         logger().info(QStringLiteral("end upload ") + now());
         if (!uploaded.ok) {
             logger().warning(QStringLiteral("upload %1: %2").arg(name, uploaded.msg));
@@ -323,23 +324,33 @@ QHash<QString, int> &stagedHolds()
     return holds;
 }
 
+QString stagingFolder()
+{
+    return Tools::serverPath() + QLatin1Char('/') + QLatin1String(StagingFolder);
+}
+
 } // namespace
+
+QString stagedPath(const QString &name)
+{
+    return stagingFolder() + QLatin1Char('/') + name;
+}
 
 QCoro::Task<QStringList> stageFiles(QStringList paths)
 {
-    const QString folder = Tools::ensureFolder(Tools::serverPath());
+    const QString folder = Tools::ensureFolder(stagingFolder());
     const Staged staged = co_await QtConcurrent::run(stageInto, paths, folder);
     for (const QString &warning : staged.warnings)
         logger().warning(warning);
     for (const QString &name : staged.names)
-        ++stagedHolds()[folder + QLatin1Char('/') + name];
+        ++stagedHolds()[stagedPath(name)];
     co_return staged.names;
 }
 
 void unstageFiles(const QStringList &names)
 {
     for (const QString &name : names) {
-        const QString path = Tools::serverPath() + QLatin1Char('/') + name;
+        const QString path = stagedPath(name);
         auto held = stagedHolds().find(path);
         if (held == stagedHolds().end())
             continue;

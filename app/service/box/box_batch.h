@@ -63,11 +63,15 @@ QCoro::Task<bool> bindOne(Entry entry);
 QCoro::Task<bool> installOne(Entry entry, QStringList fileNames);
 QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QString>>(qint64 phoneId)> publicAddress);
 
-// Copies the picked files into the served folder under their own (checked) names, off the
-// window's thread; answers the names copied. The folder is served to every box of the network:
-// each staged name is held until unstageFiles gives it back, and its copy is removed once no
-// install under way holds it any more.
+// Copies the picked files under their own (checked) names into a folder of their own inside the
+// served folder, off the window's thread; answers the names copied. The served folder is served
+// to every box of the network: each staged name is held until unstageFiles gives it back, and its
+// copy is removed once no install under way holds it any more. Nothing else the folder serves is
+// ever written or removed by the staging, whatever a picked file is named.
 QCoro::Task<QStringList> stageFiles(QStringList paths);
 void unstageFiles(const QStringList &names);
+// The staging folder's name inside the served folder, and where a staged name lies.
+inline constexpr const char *StagingFolder = "apk";
+QString stagedPath(const QString &name);
 
 } // namespace BoxBatch

@@ -310,6 +310,7 @@ TEST_F(ContainerLaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
     EXPECT_EQ(steps, (QStringList{"run", "pm install -f '/data/local/tmp/tool.apk'",
                                   "pm install -f '/data/local/tmp/talvex-2.apk'", "download"}));
     EXPECT_EQ(box->pulled.value(QStringLiteral("/data/local/tmp/tool.apk")), QByteArray("apk tool.apk"));
+    EXPECT_TRUE(servedAsked.contains(QStringLiteral("/vessa/apk/tool.apk"))) << servedAsked.join(' ').toStdString();
     const QString deviceId = MytSimModelExt::deviceIdOf(box->containers[2].settings);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]{16}$")).match(deviceId).hasMatch()) << deviceId.toStdString();
     EXPECT_TRUE(servedFiles().filter(QStringLiteral("service.xml")).isEmpty()) << "the settings file is gone";
@@ -329,7 +330,7 @@ TEST_F(ContainerLaunchTest, AFailedCopyKeepsTheFileStagedBefore)
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(waitTask(BoxBatch::stageFiles({path})).isEmpty());
-    QFile staged(Tools::serverPath() + QStringLiteral("/tool.apk"));
+    QFile staged(BoxBatch::stagedPath(QStringLiteral("tool.apk")));
     ASSERT_TRUE(staged.open(QIODevice::ReadOnly));
     EXPECT_EQ(staged.readAll(), QByteArray("apk one"));
 }
@@ -340,7 +341,7 @@ TEST_F(ContainerLaunchTest, StagedFilesAreServedOnlyWhileAnInstallHoldsThem)
 {
     const QString path = documents.write(QStringLiteral("tool.apk"), "apk one");
     ASSERT_FALSE(path.isEmpty());
-    const QString served = Tools::serverPath() + QStringLiteral("/tool.apk");
+    const QString served = BoxBatch::stagedPath(QStringLiteral("tool.apk"));
     ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"});
     ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"tool.apk"}) << "a second install of the same file";
     BoxBatch::unstageFiles({QStringLiteral("tool.apk")});
@@ -353,6 +354,27 @@ TEST_F(ContainerLaunchTest, StagedFilesAreServedOnlyWhileAnInstallHoldsThem)
     other.close();
     BoxBatch::unstageFiles({QStringLiteral("webrtc.html"), QStringLiteral("tool.apk")});
     EXPECT_TRUE(other.exists());
+}
+
+// A picked file named like a file the folder serves to the network is staged beside it, never over
+// it, and its clean-up leaves the served file as it was.
+TEST_F(ContainerLaunchTest, AStagedFileNeverTouchesTheOtherServedFiles)
+{
+    const QString page = Tools::ensureFolder(Tools::serverPath()) + QStringLiteral("/webrtc.html");
+    {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the served page");
+    }
+    const QString path = documents.write(QStringLiteral("webrtc.html"), "picked");
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_EQ(waitTask(BoxBatch::stageFiles({path})), QStringList{"webrtc.html"});
+    EXPECT_NE(BoxBatch::stagedPath(QStringLiteral("webrtc.html")), page);
+    BoxBatch::unstageFiles({QStringLiteral("webrtc.html")});
+    EXPECT_FALSE(QFile::exists(BoxBatch::stagedPath(QStringLiteral("webrtc.html"))));
+    QFile served(page);
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+    EXPECT_EQ(served.readAll(), QByteArray("the served page"));
 }
 
 // Every entry counts once: removed, refused by its box, or not sent for want of a box or a name.
