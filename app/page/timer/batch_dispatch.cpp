@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "model/browser_message_data.h"
+#include "service/launcher/browser_targets.h"
 
 #include <generated/l10n.h>
 
@@ -137,7 +138,7 @@ Launch launch(MessageText label, const Row &row, const QString &command)
         break;
     case Args::FacebookFriend:
         out.arguments.insert(Cmd, command);
-        out.arguments.insert(QStringLiteral("target"), commandTarget(command));
+        out.arguments.insert(QStringLiteral("target"), BrowserExt::cmdToTarget(command));
         out.arguments.insert(QStringLiteral("hostPrefix"), BrowserMessageHost::facebook(QString()));
         break;
     case Args::InstagramHost:
@@ -183,20 +184,6 @@ QStringList knownCommands()
                 out << command;
             }
     return out;
-}
-
-qint64 commandTarget(const QString &command)
-{
-    const QString lower = command.toLower();
-    static const std::pair<const char *, qint64> words[] = {
-        {"whatsapp", 1}, {"ws_", 1},     {"facebook", 2}, {"instagram", 3}, {"linkedin", 4},
-        {"tiktok", 5},   {"youtube", 7}, {"reddit", 8},   {"twitter", 9},   {"thread", 11},
-        {"vk", 12},      {"pinterest", 15}, {"amazon", 17}, {"zalo", 16},
-    };
-    for (const auto &[word, code] : words)
-        if (lower.contains(QLatin1String(word)))
-            return code;
-    return 6;
 }
 
 } // namespace BatchDispatch

@@ -35,7 +35,4 @@ std::optional<Launch> createScreen(const QString &command);
 // Every command the create control knows, in table order (each once).
 QStringList knownCommands();
 
-// The platform target code of a command: the first platform word its lower-cased text contains.
-qint64 commandTarget(const QString &command);
-
 } // namespace BatchDispatch

@@ -3,14 +3,14 @@
 #include "robot_panel_state.h"
 
 #include "api/task_api.h"
-#include "batch_dispatch.h"
 #include "model/topic.h"
+#include "service/launcher/browser_targets.h"
 
 RobotPanelState::RobotPanelState(QString command, qint64 deviceKind, QObject *parent)
     : QObject(parent)
     , m_command(std::move(command))
     , m_deviceKind(deviceKind == 2 ? 2 : 1)
-    , m_platform(BatchDispatch::commandTarget(m_command))
+    , m_platform(BrowserExt::cmdToTarget(m_command))
 {
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "page/timer/batch_dispatch.h"
+#include "service/launcher/browser_targets.h"
 
 #include <generated/l10n.h>
 
@@ -123,5 +124,5 @@ TEST(BatchDispatch, PlatformCodeOfACommand)
         {"DEZE_DOUYIN_ROBOT", 6},
     };
     for (const auto &[command, code] : cases)
-        EXPECT_EQ(commandTarget(QString::fromLatin1(command)), code) << command;
+        EXPECT_EQ(BrowserExt::cmdToTarget(QString::fromLatin1(command)), code) << command;
 }
