@@ -21,6 +21,7 @@
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "shown_texts.h"
 #include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -38,6 +39,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -576,6 +578,63 @@ TEST_F(OwnTargetStartUp, WindowButtonsAndPhoneSeats)
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->seat, QStringLiteral("7")) << "the machine position before the name";
     EXPECT_EQ(row->title, QStringLiteral("Seated phone"));
+}
+
+// Every messaging screen follows a language switch while it is open: each text it shows is the one
+// a screen opened in that language shows, and what the operator typed stays.
+TEST_F(OwnTargetScreens, MessagingScreensFollowALanguageSwitch)
+{
+    const struct
+    {
+        const char *screen;
+        Batch::Opening opening;
+    } screens[] = {
+        {"BrowserBetchGroupChatMessagePage", {.command = QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER")}},
+        {"BrowserBetchFbFriendMessagePage", {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER")}},
+        {"BrowserBetchContactMessagePage",
+         {.command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), .profileBase = QStringLiteral("https://www.instagram.com/")}},
+        {"BrowserBetchWsContactPostPage", {.command = QStringLiteral("WS_SEND_MESSAGE")}},
+        {"BrowserBetchWsGroupPostPage", {.command = QStringLiteral("WS_SEND_MESSAGE")}},
+        {"BrowserBetchMessageSinglePage", {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER")}},
+        {"BrowserBetchMessageSingleGroupPage", {.command = QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP")}},
+        {"BrowserBetchMessageSingleWsPage", {.command = QStringLiteral("WS_SEND_MESSAGE")}},
+        {"BrowserBetchOutlookSendPage", {.command = QStringLiteral("DEZE_OUTLOOK_SEND")}},
+        {"BrowserBetchMessagePage",
+         {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .start = 1767225600, .end = 1767312000,
+          .sourceDeviceId = 301, .sourceCmd = QStringLiteral("FACEBOOK_GROUP_MEMBER")}},
+    };
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const QString typed = QStringLiteral("typed name");
+    const auto settled = [this](BatchFrame *frame) {
+        if (BatchTargetList *list = frame->ownList())
+            EXPECT_TRUE(waitUntil([list] { return list->loaded(); }));
+    };
+    for (const auto &one : screens) {
+        SCOPED_TRACE(one.screen);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        BatchFrame *open = this->open(one.screen, one.opening);
+        ASSERT_NE(open, nullptr);
+        settled(open);
+        auto *name = open->findChild<QLineEdit *>(QStringLiteral("jobName"));
+        ASSERT_NE(name, nullptr);
+        name->setText(typed);
+        for (const char *lang : {"zh", "en"}) {
+            SCOPED_TRACE(lang);
+            S::load(S::localeForLang(QString::fromLatin1(lang)));
+            QCoreApplication::processEvents();
+            BatchFrame *fresh = this->open(one.screen, one.opening);
+            ASSERT_NE(fresh, nullptr);
+            settled(fresh);
+            fresh->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(typed);
+            // Both lists load a moment after opening: the texts are compared once they agree, or
+            // shown side by side when they never do.
+            if (!waitUntil([&] { return MvTest::shownTexts(open) == MvTest::shownTexts(fresh); }))
+                EXPECT_EQ(MvTest::shownTexts(open), MvTest::shownTexts(fresh));
+            EXPECT_EQ(name->text(), typed);
+            delete fresh;
+        }
+        delete open;
+    }
 }
 
 } // namespace
