@@ -24,6 +24,7 @@
 #include "page/timer/timer_shells.h"
 #include "page/timer/timer_task_list_page.h"
 #include "picker_answers.h"
+#include "shown_texts.h"
 #include "timer_fixture.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
@@ -51,6 +52,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <hall_fixture.h>
+
+#include <functional>
+#include <memory>
 
 
 namespace {
@@ -163,6 +167,39 @@ TEST_F(TimerPages, TheCardsFollowALanguageSwitch)
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     S::load(S::localeForLang(QStringLiteral("zh")));
     EXPECT_TRUE(waitUntil([&] { return paints.seen() > 0; }));
+}
+
+// The job list, the empty-job screen, the robot switch, the statistics and the shells follow a
+// language switch while they are open: each shows the texts that one opened in that language shows.
+TEST_F(TimerPages, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new TimerTaskListPage(QStringLiteral("WS_SEND_MESSAGE")); },
+        [] { return new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")); },
+        [] { return new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_POST")); },
+        [] { return new TimerRobotPage(QStringLiteral("DEZE_FACEBOOK_ROBOT")); },
+        [] { return new TikTokAccountChart(); },
+        [] { return new SideMenuShell(TimerShells::robots(), nullptr); },
+        [] { return new SideMenuShell(TimerShells::charts(), nullptr); },
+    };
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    for (const auto &make : screens) {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        std::unique_ptr<QWidget> open(make());
+        open->resize(1400, 800);
+        open->show();
+        SCOPED_TRACE(open->objectName().toStdString());
+        for (const char *lang : {"zh", "en"}) {
+            SCOPED_TRACE(lang);
+            S::load(S::localeForLang(QString::fromLatin1(lang)));
+            QCoreApplication::processEvents();
+            std::unique_ptr<QWidget> fresh(make());
+            fresh->resize(1400, 800);
+            fresh->show();
+            if (!waitUntil([&] { return MvTest::shownTexts(open.get()) == MvTest::shownTexts(fresh.get()); }))
+                EXPECT_EQ(MvTest::shownTexts(open.get()), MvTest::shownTexts(fresh.get()));
+        }
+    }
 }
 
 TEST_F(TimerPages, EmptyListAndShareLinks)
