@@ -7,6 +7,7 @@
 #include "kit/list/list_fetch.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 
 #include <generated/l10n.h>
 
@@ -41,7 +42,7 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     auto *back = new QPushButton(this);
     back->setObjectName(QStringLiteral("Link"));
     back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
-    back->setToolTip(S::cancel());
+    Tr::toolTip(back, &S::cancel);
     connect(back, &QPushButton::clicked, this, &TaskLogPage::closed);
     addLeading(back);
     setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }}});

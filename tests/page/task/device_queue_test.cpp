@@ -14,6 +14,7 @@
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_log_page.h"
+#include "shown_texts.h"
 #include "signed_in_fixture.h"
 
 #include <generated/l10n.h>
@@ -24,11 +25,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace ApiTest;
@@ -260,6 +263,38 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x100"));
     ASSERT_GT(CellTextBoxes::boxWidth(content(19)), 0);
     EXPECT_EQ(content(19).data().toString(), QStringLiteral("step 119 of the robot; ").repeated(30));
+}
+
+// The queue tables and a task's log follow a language switch while they are open: each shows the
+// texts that one opened in that language shows (the log's back arrow names itself too).
+TEST_F(DeviceQueue, TablesAndTheLogFollowALanguageSwitch)
+{
+    seed(301, 2, 3);
+    CompanyQueueTaskModel task;
+    task.id = 5000;
+    task.taskCmd = QStringLiteral("DEZE_FACEBOOK_LIKE");
+    const std::function<QWidget *()> screens[] = {
+        [] { return new DeviceQueuePage(DeviceQueueKind::job(), 77); },
+        [] { return new DeviceQueuePage(DeviceQueueKind::browser(), 301); },
+        [task] { return new TaskLogPage(task); },
+    };
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    for (const auto &make : screens) {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        std::unique_ptr<QWidget> open(make());
+        open->resize(1400, 800);
+        open->show();
+        for (const char *lang : {"zh", "en"}) {
+            SCOPED_TRACE(lang);
+            S::load(S::localeForLang(QString::fromLatin1(lang)));
+            QCoreApplication::processEvents();
+            std::unique_ptr<QWidget> fresh(make());
+            fresh->resize(1400, 800);
+            fresh->show();
+            if (!waitUntil([&] { return MvTest::shownTexts(open.get()) == MvTest::shownTexts(fresh.get()); }))
+                EXPECT_EQ(MvTest::shownTexts(open.get()), MvTest::shownTexts(fresh.get())) << open->objectName().toStdString();
+        }
+    }
 }
 
 // The task-kind picker takes 0.8 of the content area; the browser screens give it 780 in width.
