@@ -274,6 +274,21 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
         << "a filter change goes back to page 1";
     EXPECT_EQ(state.page, 1);
 
+    // The filter's list closed without a choice shows every status again; a choice filters.
+    auto *filter = page->findChild<QComboBox *>(QStringLiteral("statusFilter"));
+    ASSERT_NE(filter, nullptr);
+    filter->showPopup();
+    filter->hidePopup();
+    ASSERT_TRUE(waitUntil([&] { return page->status() == -1 && state.total == 120; }));
+    EXPECT_EQ(filter->currentText(), S::all());
+    filter->showPopup();
+    filter->hidePopup();
+    filter->setCurrentIndex(filter->findData(qint64(2)));
+    Q_EMIT filter->activated(filter->currentIndex());
+    ASSERT_TRUE(waitUntil([&] { return state.total == 20; }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(page->status(), 2) << "a choice is kept";
+
     // The device column names the local record, or nothing when there is none.
     BrowserModel named;
     named.id = 301;
