@@ -75,16 +75,6 @@ QCoro::Task<ApiResult> sendOf(qint64 contactId, InboxOutgoing message)
     co_return co_await postBody(*contact, waapiBodyOf(message, text));
 }
 
-QCoro::Task<Tools::ChatUpload> uploadOf(qint64 contactId, QString path)
-{
-    if (!co_await contactsOpen())
-        co_return Tools::ChatUpload{false, S::localDataUnreadable(), {}};
-    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
-    if (!contact || !WaContactExt::getHostNumber(*contact))
-        co_return Tools::ChatUpload{false, S::nofindsend(), {}};
-    co_return co_await Tools::uploadChatMediaUrl(path);
-}
-
 } // namespace
 
 std::optional<WaNumber> WaapiChat::sender() const
@@ -112,7 +102,7 @@ QCoro::Task<ApiResult> WaapiChat::send(InboxOutgoing message) const
 
 QCoro::Task<Tools::ChatUpload> WaapiChat::upload(QString path) const
 {
-    return uploadOf(m_id, std::move(path));
+    return Tools::uploadChatMediaUrl(std::move(path));
 }
 
 QCoro::Task<ApiResult> WaapiChat::sync() const

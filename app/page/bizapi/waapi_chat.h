@@ -14,7 +14,8 @@
 // What the Business API chat pane does with one chat, without a window: the sender number the
 // contact is reached from, the kind a chosen file goes as, the sends (a text translated into the
 // chat's send language when translation is on, a medium uploaded first) and the chat read again.
-// Nothing is uploaded or sent while the contact's sender number is not stored. Each call keeps
+// Nothing is sent while the contact's sender number is not stored (a medium is uploaded first and
+// then refused at its send). Each call keeps
 // what it needs in its own frame, so one that waits while the value is gone still ends as it began.
 class WaapiChat
 {
@@ -38,7 +39,7 @@ public:
     // translation on, a text or a caption goes in the chat's send language, and as typed when the
     // translation fails.
     QCoro::Task<ApiResult> send(InboxOutgoing message) const;
-    // A medium's public address, only once the sender number is known.
+    // A medium's public address; the chat's sender number is looked up only at the send.
     QCoro::Task<Tools::ChatUpload> upload(QString path) const;
     // Reads the chat's messages again from the back-end.
     QCoro::Task<ApiResult> sync() const;

@@ -107,22 +107,22 @@ TEST_F(WaapiChatTest, ATextGoesTranslatedOrAsTyped)
     EXPECT_EQ(picture.value("image").toObject().value("caption").toString(), QStringLiteral("Danke"));
 }
 
-// Without the contact's sender number nothing is uploaded or sent, and the reason is said; a
-// refused send does not read the chat again.
+// Without the contact's sender number nothing is sent, and the reason is said; a medium is
+// uploaded first and refused at its send. A refused send does not read the chat again.
 TEST_F(WaapiChatTest, NoSenderNothingGoes)
 {
+    useStandinStore();
     const WaapiChat stray(77);
     EXPECT_FALSE(stray.sender().has_value());
+    const Tools::ChatUpload upload = run(stray.upload(documents.write(QStringLiteral("x.mp4"), "clip")));
+    ASSERT_TRUE(upload.ok) << "the file goes up before the sender is looked for: " << upload.msg.toStdString();
     const qsizetype before = server->requests().size();
-    const ApiResult media =
-        run(stray.send(outgoing({}, QStringLiteral("http://f/x.mp4"), InboxOutgoing::Kind::Video)));
+    const ApiResult media = run(stray.send(outgoing({}, upload.value, InboxOutgoing::Kind::Video)));
     EXPECT_FALSE(media.ok);
     EXPECT_EQ(media.msg, S::nofindsend());
-    const Tools::ChatUpload upload = run(stray.upload(documents.path() + QStringLiteral("/x.png")));
-    EXPECT_FALSE(upload.ok);
-    EXPECT_EQ(upload.msg, S::nofindsend());
     EXPECT_FALSE(run(WaapiChat(12345).send(outgoing(QStringLiteral("Hi")))).ok) << "no such contact";
     EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
+    EXPECT_TRUE(sends().isEmpty());
 
     server->setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(500, QStringLiteral("quota")));
     const ApiResult refused = run(WaapiChat(61).send(outgoing(QStringLiteral("Hi"))));

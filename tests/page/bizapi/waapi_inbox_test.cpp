@@ -723,18 +723,23 @@ TEST_F(WaapiInboxFixture, AFailedTranslationSendsTheTypedText)
     EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Bis bald"));
 }
 
-// A chat whose sender number is not stored sends nothing and uploads nothing.
-TEST_F(WaapiInboxFixture, NoSenderNumberNoUpload)
+// A chat whose sender number is not stored sends nothing: its file is uploaded first and the send
+// is then refused with the reason.
+TEST_F(WaapiInboxFixture, NoSenderNumberUploadsThenRefuses)
 {
     signIn();
+    useStandinStore();
     Boxes::waContacts().put(77, MvTest::businessContact(77, 999, QStringLiteral("Stray"), 15555550199));
-    const qsizetype before = server->requests().size();
     WaapiInboxAdapter adapter;
-    const Tools::ChatUpload sent =
+    const Tools::ChatUpload uploaded =
         MvTest::waitTask(adapter.upload(ChatKey::direct(77), documents.write(QStringLiteral("x.mp4"), "clip")));
+    ASSERT_TRUE(uploaded.ok) << uploaded.msg.toStdString();
+    const qsizetype before = server->requests().size();
+    const ApiResult sent = MvTest::waitTask(
+        adapter.send(ChatKey::direct(77), InboxOutgoing{{}, uploaded.value, InboxOutgoing::Kind::Video, {}}));
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
-    EXPECT_EQ(server->requests().size(), before) << "nothing was asked of the back-end";
+    EXPECT_EQ(server->requests().size(), before) << "nothing was posted";
 }
 
 } // namespace
