@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "menu_item.h"
 
+#include "frame/count_badge.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "page/routes/navigation.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr CountBadge Badge(Theme::Px::Pill, 16, 8);
 
 // The logo in its own colours when its branch is shown, else in the menu's dim colour: the tile
 // takes the tint and the light mark on it stays white, so the logo keeps its shape.
@@ -88,6 +91,19 @@ int MenuItem::badge() const
     return m_entry.index == 0 ? int(WaitingQueue::size()) : 0;
 }
 
+QRect MenuItem::iconRect() const
+{
+    // Centred, with the entry's right inset.
+    const int size = int(m_entry.size);
+    return {(width() - int(m_entry.right) - size) / 2, (height() - size) / 2, size, size};
+}
+
+QRect MenuItem::badgeRect() const
+{
+    const QRect icon = iconRect();
+    return Badge.place(badge(), QPoint(icon.right() - 8, icon.top() - 6), rect());
+}
+
 void MenuItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -95,25 +111,12 @@ void MenuItem::paintEvent(QPaintEvent *)
     const bool selected = isSelected();
     const QColor dim = QColor::fromRgba(Mv::fcolor3().value(Mv::edition()));
     const int size = int(m_entry.size);
-    // Centred, with the entry's right inset.
-    const QRect iconRect((width() - int(m_entry.right) - size) / 2, (height() - size) / 2, size, size);
+    const QRect iconRect = this->iconRect();
 
     if (m_entry.iconSet == MenuEntry::IconSet::Logo) {
         painter.drawPixmap(iconRect, menuLogo(size, dim, selected));
-        if (const int count = badge()) {
-            const QString text = count > 99 ? QStringLiteral("99+") : QString::number(count);
-            QFont font = painter.font();
-            font.setPixelSize(Theme::Px::Pill);
-            font.setBold(true);
-            painter.setFont(font);
-            const int w = qMax(16, QFontMetrics(font).horizontalAdvance(text) + 8);
-            const QRect pill(iconRect.right() - 9 + 1, iconRect.top() - 2 - 4, w, 16);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Theme::Unread);
-            painter.drawRoundedRect(pill, 8, 8);
-            painter.setPen(Theme::OnDark);
-            painter.drawText(pill, Qt::AlignCenter, text);
-        }
+        if (const int count = badge())
+            Badge.paint(painter, badgeRect(), count);
         return;
     }
     const auto style = m_entry.iconSet == MenuEntry::IconSet::FontAwesomeBrands ? Icons::FaStyle::Brands

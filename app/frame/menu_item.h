@@ -18,6 +18,8 @@ public:
     int index() const { return m_entry.index; }
     bool isSelected() const;
     int badge() const;
+    // Where the badge is drawn: beside the logo's top right, kept inside the entry.
+    QRect badgeRect() const;
     void setTitle(const QString &title);
 
 protected:
@@ -27,6 +29,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QRect iconRect() const;
+
     MenuEntry m_entry;
     QTimer m_tip;
 };

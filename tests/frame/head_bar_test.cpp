@@ -100,6 +100,19 @@ TEST_F(HeadBar, NoticeBadgeCountsUnreadOfferedIds)
         EXPECT_EQ(icon.count(), c.expected);
         EXPECT_EQ(icon.badgeShown(), c.expected > 0);
     }
+
+    // Above 99 the badge gives the whole number, its pill kept inside the icon.
+    for (const int unread : {99, 100, 1000}) {
+        SCOPED_TRACE(unread);
+        QStringList offered;
+        for (int i = 0; i < unread; ++i)
+            offered << QString::number(i);
+        Settings::helpIds.set(offered);
+        Settings::helpRead.set({});
+        settle();
+        EXPECT_EQ(icon.count(), unread);
+        EXPECT_TRUE(icon.rect().contains(icon.badgeRect())) << "the pill is not cut by the icon's edge";
+    }
 }
 
 TEST_F(HeadBar, UpdateToolFollowsUpdateNeedInTheHallOnly)

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: saves pictures of the sign-in window (login and registration), the hall and the
 // control panel in English, Chinese and each interface language whose texts were written here
-// (Malay, Korean), into the folder in MV_SHOTS (default the current one), to look for clipped or
-// overflowing texts. Run it on a display.
+// (Malay, Korean), the hall also with three-digit badge counts, into the folder in MV_SHOTS
+// (default the current one), to look for clipped or overflowing texts. Run it on a display.
 #include "frame/control_pand.h"
 #include "frame/login/login_box_page.h"
 #include "frame/login/login_form_page.h"
@@ -11,6 +11,8 @@
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "util/config/window_rules.h"
+#include "util/store/settings.h"
+#include "websocket/waiting_queue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +51,18 @@ protected:
         openHall();
         view->resize(Tools::HallWindowSize);
         save("hall");
+        // Three-digit counts on the menu's and the head bar's badges.
+        QStringList waiting;
+        QStringList notices;
+        for (int i = 0; i < 150; ++i)
+            waiting << QStringLiteral("1:%1").arg(i);
+        for (int i = 0; i < 120; ++i)
+            notices << QString::number(i);
+        WaitingQueue::replace(waiting);
+        Settings::helpIds.set(notices);
+        save("hall_badges");
+        WaitingQueue::replace({});
+        Settings::helpIds.set({});
 
         ControlPand::open(hall());
         ASSERT_TRUE(waitUntil([&] { return open<ControlPand>() != nullptr; }));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "frame/count_badge.h"
 #include "frame/left_side.h"
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
@@ -121,6 +122,22 @@ TEST_F(LeftMenu, TheMessageBadgeCountsTheWaitingChats)
     EXPECT_EQ(messages->badge(), 3);
     EXPECT_NE(messages->grab().toImage(), without) << "the badge is drawn";
     EXPECT_EQ(hall()->leftSide()->items().value(1)->badge(), 0) << "only the Message entry counts";
+
+    // Above 99 the badge gives the whole number, and its pill stays inside the menu's width.
+    QRect lastPill = messages->badgeRect();
+    for (const int waiting : {99, 100, 12345}) {
+        SCOPED_TRACE(waiting);
+        QStringList chats;
+        for (int i = 0; i < waiting; ++i)
+            chats << QStringLiteral("1:%1").arg(i);
+        WaitingQueue::replace(chats);
+        EXPECT_EQ(messages->badge(), waiting);
+        EXPECT_EQ(CountBadge::text(waiting), QString::number(waiting));
+        const QRect pill = messages->badgeRect();
+        EXPECT_TRUE(messages->rect().contains(pill)) << "the pill is not cut by the menu's edge";
+        EXPECT_GT(pill.width(), lastPill.width()) << "a longer number gets a longer pill";
+        lastPill = pill;
+    }
 
     WaitingQueue::replace({});
     EXPECT_EQ(messages->badge(), 0);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "notice.h"
 
+#include "frame/count_badge.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "util/store/settings.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int IconSide = 20;
 // Room on the right and above the bell for the badge.
 constexpr int BadgeRoom = 11;
+constexpr CountBadge Badge(Theme::Px::BadgeCount, 13, 6);
 } // namespace
 
 NoticeIcon::NoticeIcon(QWidget *parent)
@@ -46,25 +48,24 @@ void NoticeIcon::refresh()
     }
 }
 
+QRect NoticeIcon::bellRect()
+{
+    return {BadgeRoom, 0, IconSide, IconSide};
+}
+
+QRect NoticeIcon::badgeRect() const
+{
+    return Badge.place(m_count, QPoint(bellRect().right() - 6, 0), rect());
+}
+
 void NoticeIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect bell(BadgeRoom, 0, IconSide, IconSide);
+    const QRect bell = bellRect();
     painter.drawPixmap(bell.topLeft(), Icons::glyphPixmap(Icons::fontAwesome(18), Icons::Fa::Bell, IconSide,
                                                           Theme::OnDark, devicePixelRatioF()));
     if (m_count <= 0)
         return;
-    const QString text = m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);
-    QFont font;
-    font.setPixelSize(Theme::Px::BadgeCount);
-    font.setBold(true);
-    painter.setFont(font);
-    const int w = std::max(13, QFontMetrics(font).horizontalAdvance(text) + 6);
-    const QRect badge(bell.right() - 6, 0, w, 13);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::Unread);
-    painter.drawRoundedRect(badge, 6.5, 6.5);
-    painter.setPen(Theme::OnDark);
-    painter.drawText(badge, Qt::AlignCenter, text);
+    Badge.paint(painter, badgeRect(), m_count);
 }

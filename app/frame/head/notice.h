@@ -19,12 +19,15 @@ public:
 
     int count() const { return m_count; }
     bool badgeShown() const { return m_count > 0; }
+    // Where the badge is drawn: at the bell's top right, kept inside the icon.
+    QRect badgeRect() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static QRect bellRect();
     void refresh();
 
     int m_count = 0;
