@@ -19,6 +19,7 @@
 #include <QCoro/QCoroWebSocket>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWebSocket>
 
 namespace {
@@ -74,29 +75,30 @@ void Socket::startSupervision(std::chrono::milliseconds interval)
 void Socket::supervise()
 {
     // A step still under way is not started again beside itself: a refresh slower than the ticks,
-    // or a reconnect whose lists are still coming in when the channel drops again.
+    // a reconnect whose lists are still coming in when the channel drops again, or a sign-in's
+    // connect.
     if (m_state == State::Closed) {
         m_ticksOpen = 0;
-        if (!m_stepUnderWay && Settings::user.find())
+        if (!m_step.held() && Settings::user.find())
             runStep(QStringLiteral("channel reconnect"), reconnect());
         return;
     }
-    if (m_state == State::Open && ++m_ticksOpen % ResyncTicks == 0 && !m_stepUnderWay)
+    if (m_state == State::Open && ++m_ticksOpen % ResyncTicks == 0 && !m_step.held())
         runStep(QStringLiteral("channel device lists refresh"), refreshDeviceLists());
 }
 
 QCoro::Task<> Socket::runStep(QString what, QCoro::Task<SocketCommands::Failure> work)
 {
-    m_stepUnderWay = true;
     const QPointer<Socket> self(this);
+    co_await m_step.take();
     co_await SocketCommands::runLogged(std::move(what), std::move(work));
     if (self)
-        self->m_stepUnderWay = false;
+        self->m_step.release();
 }
 
 QCoro::Task<SocketCommands::Failure> Socket::reconnect()
 {
-    co_await connect();
+    co_await open();
     co_return std::nullopt;
 }
 
@@ -113,6 +115,18 @@ void Socket::resetForTest(std::chrono::milliseconds openTimeout)
 }
 
 QCoro::Task<> Socket::connect()
+{
+    const QPointer<Socket> self(this);
+    co_await m_step.take();
+    // Given back however the connect ends, a throw of the forced synchronisation included.
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->m_step.release();
+    });
+    co_await open();
+}
+
+QCoro::Task<> Socket::open()
 {
     if (m_state != State::Closed)
         co_return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "socket_commands.h"
+#include "util/helpers/helper_turn.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -44,7 +45,8 @@ public:
     // token, then refreshes the Android and browser device lists (answers up to 300 s old) and runs
     // the one-time forced device synchronisation (Tools::forceRandomDevice), waiting for each. A
     // failure to open, or of a list refresh, is logged; a failure to open leaves the channel closed.
-    // Neither is thrown.
+    // Neither is thrown. It is one step of the supervision's: it begins once a step under way has
+    // ended, and no tick starts another while it runs.
     QCoro::Task<> connect();
     // Closes an open or connecting channel with code 1001.
     QCoro::Task<> disconnect();
@@ -68,6 +70,8 @@ private:
     void supervise();
     QCoro::Task<> runStep(QString what, QCoro::Task<SocketCommands::Failure> work);
     QCoro::Task<SocketCommands::Failure> reconnect();
+    // What connect() does once it has the turn.
+    QCoro::Task<> open();
     // Both lists, also when the first fails; why either failed, when one did.
     QCoro::Task<SocketCommands::Failure> refreshDeviceLists();
 
@@ -76,5 +80,6 @@ private:
     std::chrono::milliseconds m_openTimeout;
     QTimer *m_supervision = nullptr;
     int m_ticksOpen = 0;
-    bool m_stepUnderWay = false;
+    // The one step under way: a supervision's reconnect or refresh, or a connect.
+    Tools::HelperTurn m_step;
 };

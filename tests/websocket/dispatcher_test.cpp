@@ -646,6 +646,45 @@ TEST_F(ChannelTest, SupervisionLogsItsFailuresAndRunsOneStepAtATime)
     Socket::instance().stopSupervision();
 }
 
+// The sign-in's connect is one step of the supervision's: while its device lists are still coming
+// in, no tick refreshes them beside it; and a connect asked for while a tick's refresh is under way
+// opens the channel only once that refresh has ended.
+TEST_F(ChannelTest, TheSignInsConnectIsOneStepOfTheSupervision)
+{
+    const QString list = QStringLiteral("GET /robot_android_op/list/<page>/<size>");
+    ApiBox::instance().clearCache(); // the sign-in's lists would serve the refresh's cache age
+    ASSERT_EQ(server->channels().dropClients(), 1);
+    ASSERT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Closed; }));
+    server->setFault(list, Standin::Fault::held());
+    QCoro::Task<> connecting = Socket::instance().connect();
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; })) << "the connect's own refresh";
+    int ticks = 0;
+    QObject::connect(&Socket::instance(), &Socket::supervised, &Socket::instance(), [&] { ++ticks; });
+    Socket::instance().startSupervision(1ms);
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 2 * Socket::ResyncTicks; }));
+    EXPECT_EQ(server->heldAnswers(), 1) << "no tick's refresh beside the connect's";
+    server->clearFaults();
+    EXPECT_EQ(server->releaseHeld(), 1);
+    run(std::move(connecting));
+
+    ApiBox::instance().clearCache();
+    server->setFault(list, Standin::Fault::held());
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; })) << "a tick's refresh";
+    ASSERT_EQ(server->channels().dropClients(), 1);
+    ASSERT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Closed; }));
+    QCoro::Task<> again = Socket::instance().connect();
+    const int held = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= held + 20; }));
+    EXPECT_EQ(server->channels().clients(), 0) << "the connect waits for the refresh under way";
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+    server->clearFaults();
+    EXPECT_EQ(server->releaseHeld(), 1);
+    run(std::move(again));
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
+    EXPECT_TRUE(waitUntil([&] { return server->channels().clients() == 1; }));
+    Socket::instance().stopSupervision();
+}
+
 // A long-used installation's visitors' messages are read only once asked for: messages that come
 // before they are in wait for them, and are stored in the order they came.
 TEST(VisitorMessagesBeforeTheHistoryIsIn, WaitForItAndKeepTheirOrder)

@@ -20,6 +20,8 @@ public:
     // Waits until no other holder has the turn, then holds it until release().
     QCoro::Task<> take();
     void release();
+    // Whether someone holds the turn (one who would rather not wait looks first).
+    bool held() const { return m_busy; }
 
 Q_SIGNALS:
     void released();
