@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 SysTableHeader::SysTableHeader(const SysTableStyle *style, QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -96,6 +97,24 @@ QSize SysTableHeader::sizeHint() const
     return size;
 }
 
+QStringList SysTableHeader::labelLines(const QString &label, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(label) <= width)
+        return {label};
+    QTextLayout layout(label, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    layout.endLayout();
+    const int cut = first.textLength();
+    const QString head = label.left(cut).trimmed();
+    const QString rest = label.mid(cut).trimmed();
+    if (head.isEmpty() || rest.isEmpty() || metrics.horizontalAdvance(head) > width)
+        return {metrics.elidedText(label, Qt::ElideRight, width)};
+    return {head, metrics.elidedText(rest, Qt::ElideRight, width)};
+}
+
 void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->save();
@@ -124,7 +143,7 @@ void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         const auto align =
             Qt::Alignment(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         const QString label = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
-        painter->drawText(text, int(align), QFontMetrics(bold).elidedText(label, Qt::ElideRight, text.width()));
+        painter->drawText(text, int(align), labelLines(label, bold, text.width()).join(QLatin1Char('\n')));
     }
     painter->restore();
 }

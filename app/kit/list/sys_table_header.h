@@ -6,6 +6,7 @@
 
 #include <QBitArray>
 #include <QHeaderView>
+#include <QStringList>
 
 class SysTableModel;
 
@@ -19,6 +20,11 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
     QSize sizeHint() const override;
+
+    // The lines a heading is drawn in within `width`: one when it fits, else broken in two where
+    // the text may break, the second cut with an ellipsis when it is still too long (a single word
+    // too long for the width is cut on its one line).
+    static QStringList labelLines(const QString &label, const QFont &font, int width);
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;

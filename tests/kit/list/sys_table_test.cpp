@@ -4,6 +4,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
+#include "kit/list/sys_table_header.h"
 #include "kit/widgets/empty_state.h"
 #include "view_fixture.h"
 
@@ -47,6 +48,30 @@ TEST(SysDataTableWidth, MinimumWidth)
     EXPECT_EQ(SysDataTable::computeMinWidth(sixFixed), 1324);
     EXPECT_EQ(SysDataTable::computeMinWidth(threeColumns()), 600) << "3 x (80 + 4) = 252";
     EXPECT_EQ(SysDataTable::computeMinWidth({}), 600);
+}
+
+// A heading too long for its column goes on two lines, broken where the text may break; only
+// what two lines cannot hold is cut.
+TEST(SysTableHeading, ALongHeadingTakesTwoLines)
+{
+    QFont font;
+    font.setPixelSize(13);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("Homepage")) + 4;
+    EXPECT_EQ(SysTableHeader::labelLines(QStringLiteral("Homepage"), font, width), QStringList{"Homepage"});
+    EXPECT_EQ(SysTableHeader::labelLines(QStringLiteral("Homepage address"), font, width),
+              (QStringList{"Homepage", "address"}));
+    const QStringList three = SysTableHeader::labelLines(QStringLiteral("Homepage address of the page"), font, width);
+    ASSERT_EQ(three.size(), 2);
+    EXPECT_EQ(three.at(0), QStringLiteral("Homepage"));
+    EXPECT_TRUE(three.at(1).endsWith(QChar(0x2026))) << three.at(1).toStdString();
+    const QStringList word = SysTableHeader::labelLines(QStringLiteral("Homepageaddress"), font, width);
+    ASSERT_EQ(word.size(), 1) << "one word too long is cut on its one line";
+    EXPECT_TRUE(word.at(0).endsWith(QChar(0x2026)));
+    for (const QStringList &lines : {three, word})
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
 }
 
 // A carousel's step paints the leaving picture and the coming one side by side, moved across the

@@ -4,15 +4,19 @@
 #include "app_fixture.h"
 #include "page/center/center_box_page.h"
 #include "page/center/center_menu.h"
+#include "page/center/facebook/fb_collected_page.h"
 #include "page/routes/placeholder_page.h"
 #include "picker_answers.h"
 #include "util/config/deployment.h"
+#include "util/config/window_rules.h"
 #include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -261,6 +265,45 @@ TEST_F(CenterBox, ALanguageSwitchRetitlesTheMenuAndKeepsItsHighlight)
         EXPECT_EQ(chosen, QStringLiteral("fbgroup"));
     }
     EXPECT_EQ(texts("fbgroup").first, QStringLiteral("Facebook Group Management"));
+}
+
+// In the least window the company-wide Facebook lists fit beside the centre's menu, a full page
+// of rows with its upright scroll bar included: nothing scrolls sideways, in English or Chinese.
+TEST_F(CenterBox, TheFacebookListsFitTheLeastWindow)
+{
+    signIn();
+    view->resize(Tools::HallWindowSize);
+    for (const char *table : {"fb_groups", "fb_group_chats", "fb_pages", "fb_friends"}) {
+        QList<QJsonObject> &rows = server.state().tables[QString::fromLatin1(table)];
+        const QJsonObject first = rows.value(0);
+        for (qint64 id = 100; rows.size() < 60; ++id) {
+            QJsonObject row = first;
+            row.insert(QStringLiteral("id"), id);
+            rows << row;
+        }
+    }
+    const std::pair<const char *, const char *> lists[] = {
+        {"/center/fbgroup", "BrowserFacebookAllGroupPage"},
+        {"/center/fbgroupchat", "BrowserFacebookAllGroupChatPage"},
+        {"/center/fbpage", "BrowserFacebookAllPagePage"},
+        {"/center/fbfriend", "BrowserFacebookAllFriendPage"},
+    };
+    for (const char *lang : {"en", "zh"}) {
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        for (const auto &[location, screen] : lists) {
+            SCOPED_TRACE(std::string(lang) + " " + location);
+            Navigation::go(QString::fromLatin1(location));
+            ASSERT_TRUE(reaches(location, screen));
+            auto *page = qobject_cast<FbCollectedPage *>(view->findChild<QWidget *>(QLatin1String(screen)));
+            ASSERT_NE(page, nullptr);
+            QTableView *table = page->list()->table()->view();
+            ASSERT_TRUE(waitUntil([&] {
+                return page->list()->state().items.size() >= 50 && table->verticalScrollBar()->isVisible();
+            }));
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(CenterBox, SignOutEndsOnTheLoginScreenWhateverTheBackEndAnswers)

@@ -64,9 +64,9 @@ QCoro::Task<ApiPage<Row>> whole(QCoro::Task<ApiValue<QList<R>>> call)
     co_return rowsOf(got.ok, got.msg, got.value, got.value.size());
 }
 
-Column<Row> idColumn()
+Column<Row> idColumn(int width = Cols::IdWidth)
 {
-    return Cols::id<Row>([](const Row &r) { return r.id(); });
+    return Cols::id<Row>([](const Row &r) { return r.id(); }, width);
 }
 
 Column<Row> textColumn(MessageText label, const char *key, int width = 0)
@@ -264,8 +264,9 @@ FbCollectedKind FbCollectedKind::allPages()
     FbCollectedKind kind = companyWide(
         QStringLiteral("BrowserFacebookAllPagePage"), &S::facebookPageManager,
         [](qint64, qint64 p, qint64, qint64 sec) { return page(BusApi::apiFacebookPage(p, sec)); },
-        {idColumn(), deviceColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
-         pageIdColumn(), linkMark(&S::pageLink, pageLink, 110), timeColumn()});
+        // Its eight columns fit the least window beside the centre's menu: a narrower id and time.
+        {idColumn(60), deviceColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
+         pageIdColumn(), linkMark(&S::pageLink, pageLink, 110), timeColumn("at", 150)});
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookPageTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookPageDel(ids); };
     kind.syncAll = [] { return BrowserExt::syncAllFBPage(); };
