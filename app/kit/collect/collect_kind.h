@@ -169,6 +169,7 @@ struct CollectKind
     int pollMs = 0;
     std::function<QWidget *()> dataTab{};
     bool exportTab = true;
+    bool logCount = true; // the Log tab shows the number of lines beside its label
     QString hubKey{}; // the route's key below the hub; empty: not keyed there
 
     QString shellScreen() const

@@ -32,6 +32,7 @@
 #include "util/text/time_format.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
@@ -49,6 +51,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -110,6 +113,43 @@ protected:
 
 private:
     QString m_full;
+};
+
+// A line of the job's log: its message as the title and, below it in grey, its time; each row
+// LogRowHeight high. The message is the item's text, the time its LogTimeRole.
+constexpr int LogTimeRole = Qt::UserRole + 1;
+
+class LogLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), CollectJobPage::LogRowHeight};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem ground(option);
+        initStyleOption(&ground, index);
+        const QString title = ground.text;
+        ground.text.clear();
+        const QWidget *view = option.widget;
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &ground, painter, view);
+        const QRect r = option.rect.adjusted(8, 0, -8, 0);
+        const QFontMetrics metrics(option.font);
+        const int top = r.center().y() - metrics.height() - 1;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(Theme::Text);
+        painter->drawText(QRect(r.left(), top, r.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(title, Qt::ElideRight, r.width()));
+        painter->setPen(Theme::Muted);
+        painter->drawText(QRect(r.left(), top + metrics.height() + 2, r.width(), metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, index.data(LogTimeRole).toString());
+        painter->restore();
+    }
 };
 
 QWidget *descriptionRow(const QString &desc, QWidget *parent)
@@ -231,27 +271,6 @@ QSize collectPictureFit(const CollectKind &kind)
 QString collectTimeField(qint64 time)
 {
     return Tools::timestampToStr(time, {.showTodayYear = true});
-}
-
-// The log's lines (message over time) on rows of one height. A poll that brings the lines shown
-// leaves the list alone, and new lines keep the operator where they had scrolled to.
-void showLog(QListWidget *list, const QList<TaskLogModel> &logs)
-{
-    constexpr int RowHeight = 50;
-    QStringList lines;
-    lines.reserve(logs.size());
-    for (const TaskLogModel &line : logs)
-        lines << QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt));
-    bool same = list->count() == lines.size();
-    for (int i = 0; same && i < lines.size(); ++i)
-        same = list->item(i)->text() == lines.at(i);
-    if (same)
-        return;
-    const int scrolled = list->verticalScrollBar()->value();
-    list->clear();
-    for (const QString &line : std::as_const(lines))
-        (new QListWidgetItem(line, list))->setSizeHint(QSize(0, RowHeight));
-    list->verticalScrollBar()->setValue(scrolled);
 }
 
 const QDate CollectFirstDay(2023, 1, 1);
@@ -412,8 +431,11 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     dataPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_pages->addWidget(dataPage);
     m_log = new QListWidget;
-    // One entry per line pair (message, time), each on a row of its own tint.
+    m_log->setObjectName(QStringLiteral("jobLog"));
     m_log->setAlternatingRowColors(true);
+    m_log->setUniformItemSizes(true);
+    m_log->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_log->setItemDelegate(new LogLineDelegate(m_log));
     m_pages->addWidget(m_log);
     if (kind.exportTab)
         m_pages->addWidget(exportForm());
@@ -477,9 +499,34 @@ void CollectJobPage::redraw()
             .arg(S::sat(), Tools::timestampToStr(startAt, head), S::eat(), Tools::timestampToStr(stopAt, head));
     });
     const QList<TaskLogModel> &logs = m_state->logs();
-    Tr::tab(m_tabs, 2, [logs = logs.size()] { return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs); });
-    showLog(m_log, logs);
+    if (m_kind.logCount)
+        Tr::tab(m_tabs, 2, [logs = logs.size()] {
+            return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs);
+        });
+    showLog(logs);
     showTab();
+}
+
+void CollectJobPage::showLog(const QList<TaskLogModel> &logs)
+{
+    // Every refresh answers the whole log: the list is built again only when it changed, so a
+    // line being read stays where it is.
+    QStringList shown;
+    shown.reserve(logs.size() * 2);
+    for (const TaskLogModel &line : logs)
+        shown << line.msg << Tools::timestampToStr(line.createAt);
+    if (shown == m_logShown)
+        return;
+    m_logShown = shown;
+    const int at = m_log->verticalScrollBar()->value();
+    m_log->clear();
+    for (qsizetype i = 0; i + 1 < shown.size(); i += 2) {
+        auto *item = new QListWidgetItem(shown.at(i));
+        item->setData(LogTimeRole, shown.at(i + 1));
+        item->setToolTip(PlainTip::of(shown.at(i)));
+        m_log->addItem(item);
+    }
+    m_log->verticalScrollBar()->setValue(at);
 }
 
 void CollectJobPage::selectTab(int index)

@@ -119,6 +119,7 @@ public:
     // The Data tab's screen of a kind that gives its own, while that tab is shown.
     QWidget *dataScreen() const { return m_data; }
     QListWidget *logList() const { return m_log; }
+    static constexpr int LogRowHeight = 50;
     QTabBar *tabs() const { return m_tabs; }
     bool forPhone() const { return m_forPhone; }
     // The kind's fifth tab while it is shown (made anew on each visit).
@@ -141,6 +142,7 @@ private:
     };
 
     void redraw();
+    void showLog(const QList<TaskLogModel> &logs);
     void showTab();
     // The times of the start and end fields; a span that ends before it starts warns "no data"
     // and gives none.
@@ -170,6 +172,7 @@ private:
     QPointer<QWidget> m_data;
     QPointer<QWidget> m_fresh;
     QListWidget *m_log = nullptr;
+    QStringList m_logShown; // the log as listed: message and time of each line
     QLineEdit *m_startField = nullptr;
     QLineEdit *m_endField = nullptr;
     SubScreenStack *m_stack = nullptr;

@@ -221,7 +221,7 @@ MessageListPage::MessageListPage(QWidget *parent)
 namespace {
 
 // The direct-sending job as a job of the job page: its own preset, an 8 s refresh, the sent
-// messages as its Data tab and no export.
+// messages as its Data tab, no export, and a Log tab without a count.
 const Collect::CollectKind &directKind()
 {
     static const Collect::CollectKind kind = [] {
@@ -233,6 +233,7 @@ const Collect::CollectKind &directKind()
         k.pollMs = AdvDirectPage::PollMs;
         k.dataTab = [] { return static_cast<QWidget *>(new MessageListPage); };
         k.exportTab = false;
+        k.logCount = false;
         return k;
     }();
     return kind;

@@ -549,7 +549,7 @@ TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
     QListWidget *list = page.logList();
     ASSERT_EQ(list->count(), 60);
     EXPECT_EQ(list->item(0)->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("collected Lead 60"));
-    EXPECT_EQ(list->item(0)->sizeHint().height(), 50);
+    EXPECT_EQ(list->sizeHintForRow(0), 50);
     page.selectTab(2);
     QScrollBar *bar = list->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));

@@ -81,8 +81,16 @@ TEST_F(HubShot, Save)
         return page && page->job()->loaded();
     }));
     save(QStringLiteral("direct"), std::chrono::milliseconds(500));
-    view->findChild<AdvDirectPage *>()->job()->selectTab(0);
+    CollectJobPage *job = view->findChild<AdvDirectPage *>()->job();
+    job->selectTab(0);
     save(QStringLiteral("direct_setting"), std::chrono::milliseconds(500));
+    // Running, each load writes a log line.
+    run(job->startStop());
+    for (int look = 0; look < 4; ++look)
+        run(job->loadQueueData(0));
+    job->selectTab(2);
+    save(QStringLiteral("direct_log"), std::chrono::milliseconds(500));
+    run(job->startStop());
     router->push(QStringLiteral("/betch/whatsapp/template"));
     ASSERT_TRUE(waitUntil([&] {
         auto *page = view->findChild<AdvTemplatePage *>();

@@ -70,6 +70,14 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     clock.tick();
     ASSERT_TRUE(waitUntil([&] { return job->logList()->count() > before; }));
     EXPECT_TRUE(job->logList()->item(0)->text().startsWith(QStringLiteral("sent message")));
+    // The Log tab is "Log" alone; each line is a 50-high row of its message over its time.
+    EXPECT_EQ(job->tabs()->tabText(2), S::log());
+    EXPECT_EQ(job->logList()->sizeHintForRow(0), CollectJobPage::LogRowHeight);
+    EXPECT_FALSE(job->logList()->item(0)->data(Qt::UserRole + 1).toString().isEmpty());
+    // An answer with the same log leaves the list as it is, where the operator scrolled it.
+    const QListWidgetItem *first = job->logList()->item(0);
+    run(job->loadQueueData(604800));
+    EXPECT_EQ(job->logList()->item(0), first);
     auto *list = dynamic_cast<MessageListPage *>(job->dataScreen());
     run(list->state().loadData(0));
     EXPECT_GT(list->model()->rowCount(), 0);
