@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_queries.h"
 
+#include "api/adv_api.h"
 #include "api/country_phone_api.h"
 #include "api/ftag_api.h"
 #include "api/label_api.h"
+#include "api/wa_link_api.h"
 #include "api/whatsapp_api.h"
 #include "kit/pick/picker_kinds.h"
 #include "selector_api.h"
@@ -26,7 +28,7 @@ QCoro::Task<ApiPage<LabelModel>> labels(LabelKind kind)
     if (kind == LabelKind::Device)
         co_return co_await LabelApi::labels.list(1, 10000);
     if (kind == LabelKind::AdMaterial)
-        co_return co_await SelectorApi::apiAdvLabelList(1, 10000);
+        co_return co_await AdvLabelApi::apiAdvLabelList(10000, 1);
     const ApiPage<FtagModel> tags = co_await FtagApi::tags.list(1, 10000);
     ApiPage<LabelModel> answer{tags.ok, tags.msg, tags.total, {}};
     for (const FtagModel &t : tags.list) {
@@ -42,7 +44,7 @@ QCoro::Task<ApiPage<LabelModel>> labels(LabelKind kind)
 
 QCoro::Task<ApiPage<WhatsappCardModel>> cards(int page, int pageSize)
 {
-    return SelectorApi::apiWsCardList(page, pageSize);
+    return WsCardApi::apiWsCardList(page, pageSize);
 }
 
 QCoro::Task<ApiPage<FileModel>> documents(qint64 storage, qint64 tag, qint64 kind, int page, int pageSize, QString exts)
