@@ -215,7 +215,7 @@ MessageListPage::MessageListPage(QWidget *parent)
         Boxes::contacts().onceOpen(this, [this] { table()->view()->viewport()->update(); });
     // What the client stored within a week at once, then the back-end's page within 15 s.
     state().loadData(604800);
-    state().openLater();
+    state().openLater(std::chrono::milliseconds(300), CacheAge::PageChange);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/api_keys.h"
+#include "api/task_api.h"
 #include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -168,6 +169,20 @@ TEST_F(WsTools, SentMessageCellsResolveTheSenderAndTheTarget)
     EXPECT_EQ(MessageHistoryExt::getMessageType(m), QStringLiteral("FILE"));
     m.mtype = 3;
     EXPECT_EQ(MessageHistoryExt::getMessageType(m), S::c61());
+}
+
+TEST_F(WsTools, SentMessagesOpenFromAWeeksAnswerThenAskAgainPastFifteenSeconds)
+{
+    const QString path = apiPath(QStringLiteral("/task/message/out/1/50"));
+    ASSERT_TRUE(run(TaskApi::apiMessageOutList(1, 604800)).ok);
+    const qsizetype asked = server->requestsTo(path).size();
+    // 20 s later the stored page is too old for the second load, young enough for the first.
+    nowMs += 20'000;
+    MessageListPage page;
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return server->requestsTo(path).size() == asked + 1; }));
+    EXPECT_TRUE(settleRequests());
+    EXPECT_EQ(server->requestsTo(path).size(), asked + 1);
 }
 
 TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
