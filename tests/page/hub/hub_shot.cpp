@@ -5,6 +5,7 @@
 // working folder). MV_SHOT_LANG picks the language.
 #include "hall_shot.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toast_pill.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "page/collect/direct_send_page.h"
@@ -91,6 +92,10 @@ TEST_F(HubShot, Save)
     job->selectTab(2);
     save(QStringLiteral("direct_log"), std::chrono::milliseconds(500));
     run(job->startStop());
+    // The start and stop toasts are not part of the pictures after this one.
+    for (QWidget *widget : QApplication::allWidgets())
+        if (dynamic_cast<ToastPill *>(widget))
+            widget->hide();
     router->push(QStringLiteral("/betch/whatsapp/template"));
     ASSERT_TRUE(waitUntil([&] {
         auto *page = view->findChild<AdvTemplatePage *>();
