@@ -387,9 +387,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     headRow->addWidget(m_start);
     auto *statusCol = new QVBoxLayout;
     m_status = new QLabel(head);
-    QFont big = m_status->font();
-    big.setPointSize(Theme::Pt::TaskState);
-    m_status->setFont(big);
+    m_status->setObjectName(QStringLiteral("TaskState")); // large: the style sheet's size beats a font's
     m_progress = CompanyQueueTaskExt::getRobotProcess(CompanyQueueTaskModel(), head);
     statusCol->addWidget(m_status);
     statusCol->addWidget(m_progress);

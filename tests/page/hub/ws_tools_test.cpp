@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/theme/theme.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +56,11 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     EXPECT_EQ(clock.once[0].ms, 300);
     EXPECT_FALSE(job->running());
     EXPECT_EQ(job->startButton()->toolTip(), S::ctst());
+    // The state stands in large type under the application's style sheet, which sizes every text.
+    qApp->setStyleSheet(Theme::styleSheet());
+    job->statusLabel()->ensurePolished();
+    EXPECT_EQ(job->statusLabel()->font().pointSize(), 20);
+    qApp->setStyleSheet(QString());
 
     // Start posts the group's state without a device, then reloads 800 ms later.
     run(job->startStop());
