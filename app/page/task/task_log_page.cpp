@@ -46,6 +46,7 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     connect(back, &QPushButton::clicked, this, &TaskLogPage::closed);
     addLeading(back);
     setActions({{&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().loadData(0); }}});
+    pager()->setOnRefresh({});  // Refresh stands in the tool bar
     setTitleText(task.taskCmd); // the command, in no language and as the back-end wrote it
     state().openLater();
 }

@@ -242,6 +242,14 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_TRUE(log->title()->isVisible()) << "the command is the page's title";
     EXPECT_EQ(log->title()->textFormat(), Qt::PlainText);
     ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }));
+    // Refresh is offered once, in the tool bar, and reads the lines again.
+    EXPECT_TRUE(log->pager()->refreshButton()->isHidden()) << "Refresh stands in the tool bar only";
+    ASSERT_EQ(log->actionButtons().size(), 1);
+    EXPECT_EQ(log->actionButtons().first()->text(), S::settingFresh());
+    ASSERT_TRUE(settleRequests());
+    server->clearRequests();
+    QTest::mouseClick(log->actionButtons().first(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/cqtl/list/5000")); })) << "Refresh reads the log again";
     EXPECT_EQ(log->state().pageCount, 3);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
     EXPECT_EQ(log->model()->index(0, 3).data().toString(), QStringLiteral("--"));
