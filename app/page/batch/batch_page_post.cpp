@@ -445,6 +445,7 @@ void BrowserBetchPagePostPage::redraw()
         link->setPixmap(Icons::faIcon(Icons::Fa::Link, 12, Theme::Muted).pixmap(12, 12));
         line->addWidget(link);
         auto *pageAvatar = new QToolButton(row);
+        pageAvatar->setObjectName(QStringLiteral("pageAvatar"));
         pageAvatar->setAutoRaise(true);
         pageAvatar->setFixedSize(40, 40);
         pageAvatar->setText(page.name.left(1).toUpper());

@@ -18,11 +18,13 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -258,6 +260,42 @@ TEST_F(PagePostFrame, CancelledScanMakesNoJob)
     ASSERT_TRUE(waitUntil([&] { return ended; }));
     EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("scanOverlay"))->isVisible());
     EXPECT_TRUE(postedTasks().isEmpty());
+}
+
+// Switched to Chinese and back while open, every page row shows its texts in the new language (the
+// page avatar's tip and the folder button among them), and what the operator set stays: the job
+// name, the gap, the ticks and the chosen folders.
+TEST_F(PagePostFrame, RowsFollowALanguageSwitchAndKeepWhatWasSet)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    page->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("pages"));
+    page->findChild<QLineEdit *>(QStringLiteral("intervalMinutes"))->setText(QStringLiteral("45"));
+    const QString garage = folder("garage", {"a.png"});
+    choose(page, 23, garage);
+    page->setSelected(23, true);
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows drawn before
+        for (qint64 id : {21, 22, 23}) {
+            SCOPED_TRACE(id);
+            const QList<QWidget *> rows = page->findChildren<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
+            ASSERT_EQ(rows.size(), 1);
+            const auto *avatar = rows.first()->findChild<QToolButton *>(QStringLiteral("pageAvatar"));
+            ASSERT_TRUE(avatar);
+            EXPECT_EQ(avatar->toolTip().toStdString(), S::openPublicPage().toStdString());
+            EXPECT_EQ(rows.first()->findChild<QToolButton *>(QStringLiteral("selDirButton"))->text().toStdString(),
+                      S::selDir().toStdString());
+            EXPECT_EQ(rows.first()->findChild<QCheckBox *>(QStringLiteral("pageTick"))->isChecked(), id == 23);
+        }
+        EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("jobName"))->text(), QStringLiteral("pages"));
+        EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("intervalMinutes"))->text(), QStringLiteral("45"));
+        EXPECT_EQ(page->pageFolders().value(23), garage);
+        EXPECT_TRUE(page->isSelected(23));
+    }
+    EXPECT_NE(S::openPublicPage(), QString()) << "a catalogue text, in every language";
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "model/browser_model.h"
+#include "model/fbrowser_model.h"
+#include "page/batch/batch_page_post.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -102,6 +105,38 @@ TEST_F(BatchPublishShot, Save)
     Q_EMIT reddit->headForm().state->reloaded();
     Q_EMIT reddit->form().state->reloaded();
     save("batch_reddit");
+
+    // The public-page posts: the pages of the two accounts hosted here, one with its folder chosen.
+    for (const char *uuid : {"s-921", "s-922"}) {
+        FBrowserModel hosted;
+        hosted.uuid = QLatin1String(uuid);
+        FBrowserModelExt::save(hosted);
+    }
+    QList<QJsonObject> &pages = server.state().tables[QStringLiteral("fb_pages")];
+    pages.clear();
+    const auto fbPage = [](qint64 id, qint64 device, const char *pid, const char *name, const char *tag) {
+        return QJsonObject{{"id", id},     {"uid", 1001}, {"device_id", device}, {"name", name},
+                           {"page_id", pid}, {"avatar", ""}, {"at", 1767225600},   {"tag", tag}};
+    };
+    pages << fbPage(31, 921, "61550001", "Lina's Bakery", "food") << fbPage(32, 922, "61550002", "Tom's Garden Shop", "")
+          << fbPage(33, 921, "61550003", "Bike Corner Lyon", "bikes");
+    Settings::box().put(QStringLiteral("pubpage_dir_31"), QDir::tempPath() + QStringLiteral("/bakery photos"));
+    Navigation::go(QStringLiteral("/timerTask/DEZE_FACEBOOK_PAGE_POST"));
+    TimerTaskListPage *pageJobs = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pageJobs = view->findChild<TimerTaskListPage *>()) && pageJobs->isVisible(); }));
+    for (QToolButton *button : pageJobs->findChildren<QToolButton *>())
+        if (button->text() == S::betchTaskAdd() && button->isVisible()) {
+            button->click();
+            break;
+        }
+    BrowserBetchPagePostPage *pagePost = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        pagePost = view->findChild<BrowserBetchPagePostPage *>();
+        return pagePost && pagePost->isVisible() && pagePost->kindLoaded() && pagePost->pagesLoaded();
+    }));
+    pagePost->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Weekly page posts"));
+    pagePost->setSelected(31, true);
+    save("batch_page_post");
 }
 
 } // namespace
