@@ -5,13 +5,13 @@
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/list/delete_ticked.h"
 #include "kit/list/list_fetch.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
-#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
@@ -356,15 +356,8 @@ void ProxyListPage::openImport()
 
 QCoro::Task<> ProxyListPage::remove()
 {
-    const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
-    if (!rows)
-        co_return;
-    const QList<qint64> ids = ListRows::ids(*rows);
-    const auto remove = [ids] { return ProxyListState::remove(ids); };
-    if (!co_await CallToast::run(this, remove))
-        co_return;
-    // Out of the shown rows without a reload: total and pages stay until the next load.
-    m_list->state().removeShown([&ids](const Proxy &p) { return ids.contains(p.id); });
+    // Asked first; the rows deleted leave the page shown at once, the pager's counts stay.
+    co_await ListActions::deleteTicked(this, m_list->state(), &Proxy::id, &ProxyListState::remove);
 }
 
 QCoro::Task<> ProxyListPage::modifyGroup()

@@ -4,6 +4,7 @@
 #include "api_fixture.h"
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
 #include "kit/toast/toast_pill.h"
@@ -150,8 +151,31 @@ TEST_F(ProxyScreens, ThePoolFiltersItsPageRefusesWrongSelectionsAndDeletes)
     page->delayCheck();
     EXPECT_TRUE(toasts.texts.contains(S::operateSel()));
 
+    // The delete asks first; "Cancel" or a click beside the question deletes nothing.
     tick({11, 13});
-    page->remove();
+    const auto askDelete = [&]() -> ConfirmDialog * {
+        page->remove();
+        ConfirmDialog *question = nullptr;
+        waitUntil([&] { return (question = ConfirmDialog::current(page.get())) != nullptr; });
+        return question;
+    };
+    const auto answered = [&] { return waitUntil([&] { return ConfirmDialog::current(page.get()) == nullptr; }); };
+    ConfirmDialog *question = askDelete();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), S::deleteSel());
+    question->cancelButton()->click();
+    ASSERT_TRUE(answered());
+    question = askDelete();
+    ASSERT_NE(question, nullptr);
+    QTest::mouseClick(PopupDialog::of(question), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(answered());
+    QTest::qWait(50);
+    EXPECT_EQ(proxies().size(), 3);
+    EXPECT_EQ(page->list()->state().items.size(), 3);
+
+    question = askDelete();
+    ASSERT_NE(question, nullptr);
+    question->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
     EXPECT_EQ(proxies().size(), 1);
     EXPECT_NE(stored(12), nullptr);

@@ -5,6 +5,7 @@
 // folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "api/proxy_api.h"
 #include "hall_shot.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -62,6 +64,11 @@ TEST_F(ProxyShot, Save)
     page->list()->state().items[2].selected = true;
     page->list()->state().redraw();
     saveFile(QStringLiteral("proxy_pool.png"), std::chrono::milliseconds(400));
+    page->remove();
+    saveFile(QStringLiteral("proxy_pool_delete_ask.png"), std::chrono::milliseconds(300));
+    ASSERT_NE(ConfirmDialog::current(page), nullptr);
+    ConfirmDialog::current(page)->cancelButton()->click();
+    MvTest::spin(std::chrono::milliseconds(100));
 
     const auto editor = [&](int row, const QString &file) {
         for (ProxyModel &p : page->list()->state().items)
