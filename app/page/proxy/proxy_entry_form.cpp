@@ -71,12 +71,17 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const ProxyForm::Field &field = fields[i];
         const QString label = QString::fromLatin1(field.label);
-        FieldSpec spec{.id = label, .labelKey = [label] { return label; }, .kind = kindOf(field.control)};
+        FieldSpec spec{.id = label,
+                       .labelKey = [label] { return label; },
+                       .kind = kindOf(field.control),
+                       .switchLook = FieldSpec::SwitchLook::Toggle};
         for (const QString &word : field.choices)
             spec.options.append({word, [word] { return word; }});
         spec.decorate = [control = field.control, masked = field.masked](const FormRow &row) {
-            // The column is 400 wide, and the core's long key names take room from the editors.
-            row.editor->setMinimumWidth(150);
+            // The column is 400 wide, and the core's long key names take room from the editors;
+            // an on/off switch keeps the width of its track.
+            if (control != Control::Switch)
+                row.editor->setMinimumWidth(150);
             if (auto *combo = qobject_cast<QComboBox *>(row.editor)) {
                 // Long cipher names must not push the chooser out of the column.
                 combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

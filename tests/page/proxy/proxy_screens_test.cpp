@@ -8,6 +8,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
 #include "kit/toast/toast_pill.h"
+#include "kit/widgets/toggle_switch.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_delay_check.h"
 #include "page/proxy/proxy_detail_box.h"
@@ -306,6 +307,29 @@ TEST_F(ProxyScreens, AStoredEntrysLongValuesShowFromTheirStart)
         EXPECT_EQ(edit->text(), QByteArray(label) == "UUID" ? uuid : server);
         EXPECT_EQ(edit->cursorPosition(), 0) << "the start shows, not the end";
     }
+}
+
+// A boolean row is an on/off switch showing the entry's value; switching it hands the entry back.
+TEST_F(ProxyScreens, AnEditorsSwitchRowsAreOnOffSwitches)
+{
+    QList<ProxyEntry::Entry> handed;
+    ProxyEntryForm form(0, QStringLiteral(R"({"name":"s","type":"socks5","server":"h","port":1,"tls":true,"udp":false})"),
+                        [&handed](const ProxyEntry::Entry &entry) { handed << entry; });
+    form.resize(400, 700);
+    form.show();
+    const std::pair<const char *, bool> rows[] = {{"TLS", true}, {"skip-cert-verify", false}, {"udp", false}};
+    for (const auto &[label, on] : rows) {
+        SCOPED_TRACE(label);
+        auto *toggle = dynamic_cast<ToggleSwitch *>(form.findChild<QWidget *>(QString::fromLatin1(label)));
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->isChecked(), on);
+    }
+    EXPECT_TRUE(handed.isEmpty()) << "showing the entry changes nothing";
+    auto *udp = form.findChild<ToggleSwitch *>(QStringLiteral("udp"));
+    QTest::mouseClick(udp, Qt::LeftButton, {}, udp->rect().center());
+    EXPECT_TRUE(udp->isChecked());
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_TRUE(ProxyEntry::toText(handed.last()).contains(QStringLiteral(R"("udp":true)")));
 }
 
 TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
