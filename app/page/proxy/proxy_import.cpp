@@ -98,6 +98,7 @@ Result parseConfiguration(const QString &text)
     const YamlTree::ListResult read = YamlTree::readList(text, QStringLiteral("proxies"));
     if (!read.error.reason.isEmpty()) {
         result.error = tr("The configuration cannot be read (line %1): %2.").arg(read.error.line).arg(read.error.reason);
+        result.tooLarge = read.error.tooLarge;
         return result;
     }
     if (!read.hasList) {
@@ -242,6 +243,11 @@ Result parse(const QString &text)
     // reader's bounds, and nothing in them keeps the proxies out.
     const QRegularExpressionMatch groups = topLevelGroups.match(text, proxies.capturedEnd());
     return parseConfiguration(groups.hasMatch() ? text.left(groups.capturedStart()) : text);
+}
+
+int readableMegabytes()
+{
+    return int(YamlTree::Limits{}.maxBytes / (1024 * 1024));
 }
 
 } // namespace ProxyImport

@@ -31,11 +31,14 @@ struct Result
 {
     bool configuration = false;
     QString error; // a configuration that cannot be read at all; nothing is imported then
+    bool tooLarge = false; // ... because its list of proxies alone is longer than the reader takes
     QList<Proxy> proxies;
     QList<Problem> problems;
 };
 
 Result parse(const QString &text);
+// The most of a configuration's list of proxies that is read, in MB.
+int readableMegabytes();
 
 // The kind of a core entry: its type word, refined by its transport ("network") or plug-in.
 std::optional<int> kindOf(const QString &type, const QString &network, const QString &plugin);

@@ -121,6 +121,13 @@ QCoro::Task<> ProxyImportCommonPage::import()
     if (alive.expired() || !parsed)
         co_return;
     // What was left out is said in the interface language.
+    if (parsed->tooLarge) {
+        const int megabytes = ProxyImport::readableMegabytes();
+        Tools::showFailToast(S::proxyImportTooLarge(megabytes), {.context = this});
+        Tr::text(m_report, [megabytes] { return S::proxyImportTooLarge(megabytes); });
+        m_report->show();
+        co_return;
+    }
     if (!parsed->error.isEmpty()) {
         Tools::showFailToast(S::formatErr(), {.context = this});
         Tr::text(m_report, &S::b3);

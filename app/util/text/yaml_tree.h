@@ -49,7 +49,8 @@ struct Limits
 struct Error
 {
     QString reason;
-    int line = 0; // 0 when not known
+    int line = 0;          // 0 when not known
+    bool tooLarge = false; // the text is longer than the size bound (its content is not at fault)
 };
 
 struct Result

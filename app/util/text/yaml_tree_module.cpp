@@ -116,7 +116,7 @@ std::optional<YAML::Node> load(const QString &text, const Limits &limits, Error 
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > limits.maxBytes) {
-        error = {QStringLiteral("the text is too long"), 0};
+        error = {QStringLiteral("the text is too long"), 0, true};
         return std::nullopt;
     }
     try {

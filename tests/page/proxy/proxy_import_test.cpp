@@ -179,6 +179,23 @@ TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)
         const ProxyImport::Result r = parse(QString::fromUtf8(text));
         EXPECT_TRUE(r.configuration);
         EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.tooLarge);
+        EXPECT_TRUE(r.proxies.isEmpty());
+    }
+}
+
+// A list of proxies longer than the reader takes is told as too large, not as a wrong format,
+// whatever follows it.
+TEST(ProxyImportTable, AProxyListBeyondTheSizeBoundIsTooLarge)
+{
+    QString proxies = QStringLiteral("proxies:\n");
+    for (int i = 0; proxies.size() <= ProxyImport::readableMegabytes() * 1024 * 1024; ++i)
+        proxies += QStringLiteral("  - {name: p%1, type: socks5, server: h%1.example, port: 1080}\n").arg(i);
+    for (const QString &text : {proxies, proxies + QStringLiteral("proxy-groups:\n  - {name: auto, type: select}\n")}) {
+        const ProxyImport::Result r = parse(text);
+        EXPECT_TRUE(r.configuration);
+        EXPECT_TRUE(r.tooLarge);
+        EXPECT_FALSE(r.error.isEmpty());
         EXPECT_TRUE(r.proxies.isEmpty());
     }
 }

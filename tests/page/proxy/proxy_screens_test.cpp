@@ -13,6 +13,7 @@
 #include "page/proxy/proxy_delay_check.h"
 #include "page/proxy/proxy_detail_box.h"
 #include "page/proxy/proxy_entry_form.h"
+#include "page/proxy/proxy_import.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/proxy/proxy_list_page.h"
 #include "picker_answers.h"
@@ -357,6 +358,26 @@ TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
     ASSERT_TRUE(waitUntil([&] { return stored(21)->value(QStringLiteral("content")).toString() != imported; }));
     EXPECT_TRUE(stored(21)->value(QStringLiteral("content")).toString().startsWith(QStringLiteral(R"({"name":"b","type":"vmess",)")));
     EXPECT_EQ(page->currentWidget(), editor) << "a change stays open";
+}
+
+// A pasted list of proxies longer than the reader takes says so, in place of a wrong format.
+TEST_F(ProxyScreens, TheImportSaysAProxyListIsTooLarge)
+{
+    openPool(0);
+    page->openImport();
+    auto *import = qobject_cast<ProxyImportCommonPage *>(page->currentWidget());
+    ASSERT_NE(import, nullptr);
+    QString text = QStringLiteral("proxies:\n");
+    for (int i = 0; text.size() <= ProxyImport::readableMegabytes() * 1024 * 1024; ++i)
+        text += QStringLiteral("  - {name: p%1, type: socks5, server: h%1.example, port: 1080}\n").arg(i);
+    import->paste()->setPlainText(text);
+    import->import();
+    ASSERT_TRUE(waitUntil([&] { return import->report()->isVisible(); }));
+    const QString said = S::proxyImportTooLarge(ProxyImport::readableMegabytes());
+    EXPECT_TRUE(toasts.texts.contains(said));
+    EXPECT_FALSE(toasts.texts.contains(S::formatErr()));
+    EXPECT_EQ(import->report()->text(), said);
+    EXPECT_TRUE(proxies().isEmpty());
 }
 
 TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)

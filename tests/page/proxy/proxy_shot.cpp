@@ -12,6 +12,7 @@
 #include "model/topic.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_detail_box.h"
+#include "page/proxy/proxy_import.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/proxy/proxy_list_page.h"
 #include "page/proxy/proxy_screens.h"
@@ -102,6 +103,13 @@ TEST_F(ProxyShot, Save)
     import->setCloseDelay(std::chrono::hours(1));
     import->import();
     saveFile(QStringLiteral("proxy_import_report.png"), std::chrono::milliseconds(1200));
+
+    QString large = QStringLiteral("proxies:\n");
+    for (int i = 0; large.size() <= ProxyImport::readableMegabytes() * 1024 * 1024; ++i)
+        large += QStringLiteral("  - {name: p%1, type: socks5, server: 198.51.100.%2, port: 1080}\n").arg(i).arg(i % 250);
+    import->paste()->setPlainText(large);
+    import->import();
+    saveFile(QStringLiteral("proxy_import_too_large.png"), std::chrono::milliseconds(1500));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace YamlTree;
 
 namespace {
@@ -66,6 +68,7 @@ TEST(YamlTree, WhatBreaksTheRulesIsRefusedWithoutItsContent)
         EXPECT_FALSE(r.tree);
         EXPECT_FALSE(r.error.reason.isEmpty());
         EXPECT_FALSE(r.error.reason.contains(QLatin1String("secret")));
+        EXPECT_EQ(r.error.tooLarge, std::string_view(c.name) == "too long") << "only the size bound is told as a size";
         if (c.line) {
             EXPECT_EQ(r.error.line, c.line);
         }
