@@ -5,40 +5,21 @@
 #include "app_fixture.h"
 #include "bridge/native_lib.h"
 #include "page/routes/router_view.h"
+#include "start_failure_watch.h"
 #include "util/store/settings.h"
 #include "websocket/socket.h"
 #include "websocket/waiting_queue.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 namespace {
 
 class ShutDown : public AppTest::AppFixture
 {
 protected:
-    // Notes (and closes) a window that says the start failed.
-    void noteStartFailures()
-    {
-        auto *watch = new QTimer(&timers);
-        QObject::connect(watch, &QTimer::timeout, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible()) {
-                    failures << qobject_cast<QMessageBox *>(w)->text();
-                    qobject_cast<QMessageBox *>(w)->accept();
-                }
-        });
-        watch->start(20);
-    }
-
     bool undone() const
     {
         return !Navigation::router() && !DBUtil::isOpen() && !NativeLib::instance().isInitialized()
                && view->findChildren<RouterView *>().isEmpty();
     }
-
-    QObject timers;
-    QStringList failures;
 };
 
 TEST_F(ShutDown, UndoesTheStartUpAndTheNextStartBeginsAfresh)
@@ -71,12 +52,12 @@ TEST_F(ShutDown, TheChatsWaitingForAnAnswerOutliveAQuit)
 TEST_F(ShutDown, AQuitWhileTheStartUpWaitsEndsItQuietly)
 {
     shutDown();
-    noteStartFailures();
+    const MvTest::StartFailureWatch failures;
     auto start = startUp(&host); // waits for the companion library's first answer
     QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
     MvTest::waitTask(std::move(start));
     EXPECT_TRUE(undone());
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures.failures().isEmpty()) << failures.failures().join(u'\n').toStdString();
 }
 
 } // namespace

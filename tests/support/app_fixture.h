@@ -11,6 +11,7 @@
 #include "page/routes/router.h"
 #include "server.h"
 #include "service/session.h"
+#include "start_failure_watch.h"
 #include "store_fixture.h"
 #include "temp_folder.h"
 #include "util/box/box.h"
@@ -83,7 +84,12 @@ protected:
         view->resize(1400, 800);
         view->show();
         host = MvHost{MV_HOST_ABI, view.get(), &registry};
+        // A start that fails (a companion library missing from the build, a box that cannot be
+        // opened) fails the test with its reason instead of leaving it waiting for an answer.
+        MvTest::StartFailureWatch failures;
         MvTest::waitTask(startUp(&host));
+        ASSERT_TRUE(failures.failures().isEmpty())
+            << "the start-up failed: " << failures.failures().join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(Navigation::router()) << "the start-up reached the window";
     }
 
