@@ -516,17 +516,12 @@ QString lookSheet(Look look)
         return QStringLiteral(
                    "QToolButton:checked { background: %1; color: white; border: 1px solid %1; border-radius: 4px; }")
             .arg(css(Primary));
-    case Look::PostAvatar:
-        return QStringLiteral("background:%1;color:white;border-radius:18px;font-weight:bold;");
     case Look::BoldText:
         return QStringLiteral("font-weight:bold;");
     case Look::ScanOverlay:
         return QStringLiteral("#scanOverlay{background:rgba(0,0,0,90);}");
     case Look::ScanCard:
         return QStringLiteral("#scanCard{background:white;border-radius:8px;}");
-    case Look::PageAvatarButton:
-        return QStringLiteral("QToolButton{background:%1;color:white;border-radius:18px;font-weight:bold;}")
-            .arg(css(Primary));
     case Look::PageTagChip:
         return QStringLiteral("background:black;color:white;border-radius:4px;padding:0 4px;font-size:%1px;")
             .arg(Px::Chip);
@@ -929,16 +924,12 @@ const char *lookName(Look look)
         return "websiteEmpty";
     case Look::QuentaSegments:
         return "quentaSegments";
-    case Look::PostAvatar:
-        return "postAvatar";
     case Look::BoldText:
         return "boldText";
     case Look::ScanOverlay:
         return "scanOverlay";
     case Look::ScanCard:
         return "scanCard";
-    case Look::PageAvatarButton:
-        return "pageAvatarButton";
     case Look::PageTagChip:
         return "pageTagChip";
     case Look::TickedBadge:

@@ -8,6 +8,7 @@
 #include "batch_rules.h"
 #include "batch_submit.h"
 #include "kit/ask/ask.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
@@ -43,13 +44,16 @@ namespace {
 
 using namespace Batch::PagePost;
 
-QLabel *pagePostInitial(const QString &name, const QColor &colour, QWidget *parent)
+constexpr int AvatarWidth = 52;
+
+// A row's round picture from its record's address; the rows are drawn again on every tick, so a
+// missing copy is fetched only once a row has stayed on screen.
+WsAvatar *pagePostAvatar(const QString &address, QWidget *parent)
 {
-    auto *label = new QLabel(name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper(), parent);
-    label->setFixedSize(36, 36);
-    label->setAlignment(Qt::AlignCenter);
-    Theme::setLook(label, Theme::Look::PostAvatar, colour);
-    return label;
+    WsAvatar::Options options;
+    options.width = AvatarWidth;
+    options.fetchWhenPainted = true;
+    return new WsAvatar(address, options, parent);
 }
 
 QToolButton *pagePostFlatButton(char32_t glyph, const QColor &colour, QWidget *parent)
@@ -110,6 +114,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_jobName->setObjectName(QStringLiteral("jobName"));
     nameRow->addWidget(m_jobName, 1);
     QToolButton *paste = BatchRows::pasteButton(this);
+    paste->setObjectName(QStringLiteral("jobNamePaste"));
     connect(paste, &QToolButton::clicked, this, [this] { m_jobName->setText(BatchRows::clipboardText()); });
     nameRow->addWidget(paste);
     nameBox->addLayout(nameRow);
@@ -438,7 +443,8 @@ void BrowserBetchPagePostPage::redraw()
         const qint64 id = page.id;
         connect(box, &QCheckBox::clicked, this, [this, id](bool v) { setSelected(id, v); });
         line->addWidget(box);
-        QLabel *deviceAvatar = pagePostInitial(BatchRules::accountName(device), Theme::Offline, row);
+        WsAvatar *deviceAvatar = pagePostAvatar(device ? device->avatar : QString(), row);
+        deviceAvatar->setObjectName(QStringLiteral("deviceAvatar"));
         deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
         line->addWidget(deviceAvatar);
         auto *link = new QLabel(row);
@@ -447,9 +453,10 @@ void BrowserBetchPagePostPage::redraw()
         auto *pageAvatar = new QToolButton(row);
         pageAvatar->setObjectName(QStringLiteral("pageAvatar"));
         pageAvatar->setAutoRaise(true);
-        pageAvatar->setFixedSize(40, 40);
-        pageAvatar->setText(page.name.left(1).toUpper());
-        Theme::setLook(pageAvatar, Theme::Look::PageAvatarButton);
+        pageAvatar->setFixedSize(AvatarWidth, AvatarWidth);
+        WsAvatar *pagePicture = pagePostAvatar(page.avatar, pageAvatar);
+        pagePicture->setObjectName(QStringLiteral("pagePicture"));
+        pagePicture->setAttribute(Qt::WA_TransparentForMouseEvents); // the press opens the page
         pageAvatar->setToolTip(S::openPublicPage());
         pageAvatar->setCursor(Qt::PointingHandCursor);
         const QString pageId = page.pageId;

@@ -10,6 +10,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
@@ -49,7 +50,7 @@ QToolButton *batchPasteButton(QWidget *parent)
     auto *paste = new QToolButton(parent);
     paste->setAutoRaise(true);
     paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
-    paste->setToolTip(QStringLiteral("Paste"));
+    Tr::toolTip(paste, [] { return S::paste(); });
     paste->setCursor(Qt::PointingHandCursor);
     return paste;
 }

@@ -6,6 +6,7 @@
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "model/browser_model.h"
+#include "kit/chat/ws_avatar.h"
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post.h"
 #include "page/routes/navigation.h"
@@ -13,6 +14,7 @@
 #include "page/timer/timer_task_list_page.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "toast_log.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <generated/l10n.h>
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <type_traits>
 
 namespace {
@@ -296,6 +299,48 @@ TEST_F(PagePostFrame, RowsFollowALanguageSwitchAndKeepWhatWasSet)
         EXPECT_TRUE(page->isSelected(23));
     }
     EXPECT_NE(S::openPublicPage(), QString()) << "a catalogue text, in every language";
+}
+
+// Each page row shows the pictures of the device's and the page's records, 52 wide, the device's
+// under its account name and the page's under the tip that opens it; a record without a picture
+// shows the mark. The job name's paste button is titled in the interface language.
+TEST_F(PagePostFrame, RowsShowTheRecordsPicturesAndThePasteTipFollowsTheLanguage)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    std::optional<BrowserModel> device = Boxes::browsers().find(301);
+    ASSERT_TRUE(device);
+    device->avatar = QStringLiteral("avatar/301.png");
+    MvTest::store().browser->putRecord(QStringLiteral("301"), *device);
+    QList<QJsonObject> &pages = backEnd().state().tables[QStringLiteral("fb_pages")];
+    pages[0][QStringLiteral("avatar")] = QStringLiteral("page/21.jpg");
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    const QList<std::tuple<qint64, const char *, const char *>> rows{
+        {21, "avatar/301.png", "page/21.jpg"}, {22, "", ""}, {23, "avatar/301.png", ""}};
+    for (const auto &[id, deviceAddress, pageAddress] : rows) {
+        SCOPED_TRACE(id);
+        const QList<QWidget *> found = page->findChildren<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
+        ASSERT_EQ(found.size(), 1);
+        const auto *deviceAvatar = found.first()->findChild<WsAvatar *>(QStringLiteral("deviceAvatar"));
+        const auto *button = found.first()->findChild<QToolButton *>(QStringLiteral("pageAvatar"));
+        ASSERT_TRUE(deviceAvatar && button);
+        const auto *pagePicture = button->findChild<WsAvatar *>(QStringLiteral("pagePicture"));
+        ASSERT_TRUE(pagePicture);
+        EXPECT_EQ(deviceAvatar->address(), QLatin1String(deviceAddress));
+        EXPECT_EQ(pagePicture->address(), QLatin1String(pageAddress));
+        EXPECT_EQ(deviceAvatar->width(), 52);
+        EXPECT_EQ(pagePicture->width(), 52);
+        EXPECT_EQ(button->width(), 52);
+        EXPECT_FALSE(pagePicture->hasPicture());
+        EXPECT_EQ(deviceAvatar->toolTip(), id == 22 ? QStringLiteral("Account 302") : QStringLiteral("Account 301"));
+        EXPECT_TRUE(pagePicture->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a press reaches the button";
+    }
+    const auto *paste = page->findChild<QToolButton *>(QStringLiteral("jobNamePaste"));
+    ASSERT_TRUE(paste);
+    EXPECT_EQ(paste->toolTip(), QStringLiteral("Paste"));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(paste->toolTip(), S::paste());
+    EXPECT_NE(paste->toolTip(), QStringLiteral("Paste"));
 }
 
 } // namespace

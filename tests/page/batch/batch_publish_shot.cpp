@@ -5,6 +5,7 @@
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
 #include "batch_screen_fixture.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +123,11 @@ TEST_F(BatchPublishShot, Save)
     };
     pages << fbPage(31, 921, "61550001", "Lina's Bakery", "food") << fbPage(32, 922, "61550002", "Tom's Garden Shop", "")
           << fbPage(33, 921, "61550003", "Bike Corner Lyon", "bikes");
+    // One page with its picture on the stand-in's file store (which draws one for a partner whose
+    // record names the address); the others show the mark.
+    const QString picture = QStringLiteral("/static/avatar/61550001.png");
+    server.state().tables[QStringLiteral("im_users")] << QJsonObject{{"avatar", picture}};
+    pages[0].insert(QStringLiteral("avatar"), server.baseUrl() + picture);
     Settings::box().put(QStringLiteral("pubpage_dir_31"), QDir::tempPath() + QStringLiteral("/bakery photos"));
     Navigation::go(QStringLiteral("/timerTask/DEZE_FACEBOOK_PAGE_POST"));
     TimerTaskListPage *pageJobs = nullptr;
@@ -136,6 +144,10 @@ TEST_F(BatchPublishShot, Save)
     }));
     pagePost->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Weekly page posts"));
     pagePost->setSelected(31, true);
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<WsAvatar *> pictures = pagePost->findChildren<WsAvatar *>(QStringLiteral("pagePicture"));
+        return std::any_of(pictures.begin(), pictures.end(), [](const WsAvatar *p) { return p->hasPicture(); });
+    }));
     save("batch_page_post");
 }
 
