@@ -228,6 +228,14 @@ TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
 // The stand-in's collection job for every kind of the table, through the engine's calls.
 class CollectKinds : public CollectPageFixture
 {
+protected:
+    // Shows a job page 900 wide and waits until it has read its job.
+    bool shownAndLoaded(CollectJobPage &page, int height)
+    {
+        page.resize(900, height);
+        page.show();
+        return waitUntil([&] { return page.loaded(); });
+    }
 };
 
 TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
@@ -529,9 +537,7 @@ TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
-    page.resize(900, 500);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_TRUE(shownAndLoaded(page, 500));
     QJsonArray logs;
     const auto setLogs = [&](int count) {
         while (logs.size() < count) {
@@ -600,9 +606,7 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
-    page.resize(900, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_TRUE(shownAndLoaded(page, 700));
     page.selectTab(3);
     // Both fields are labelled by their own heading and carry the one hint "Start".
     EXPECT_EQ(page.startField()->placeholderText(), S::start());
@@ -975,9 +979,7 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenWithoutCountingTheRows)
     ASSERT_TRUE(kind && kind->batch.size() == 2);
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
-    page.resize(900, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_TRUE(shownAndLoaded(page, 700));
     run(page.startStop());
     clock.runOnce();
     for (int look = 0; look < 3; ++look)
@@ -1017,9 +1019,7 @@ TEST_F(CollectKinds, TheExportProgressIsAPanelAndClosingItCancels)
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
-    page.resize(900, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_TRUE(shownAndLoaded(page, 700));
     page.startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
     page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
 
@@ -1047,9 +1047,7 @@ TEST_F(CollectKinds, AnEmptyRangeWarnsBeforeAnyRowIsRead)
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
-    page.resize(900, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    ASSERT_TRUE(shownAndLoaded(page, 700));
     const auto exportsRead = [this] {
         const auto &requests = server->requests();
         return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {

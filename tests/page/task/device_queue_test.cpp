@@ -14,7 +14,7 @@
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_log_page.h"
-#include "shown_texts.h"
+#include "language_switch.h"
 #include "signed_in_fixture.h"
 
 #include <generated/l10n.h>
@@ -286,23 +286,7 @@ TEST_F(DeviceQueue, TablesAndTheLogFollowALanguageSwitch)
         [] { return new DeviceQueuePage(DeviceQueueKind::browser(), 301); },
         [task] { return new TaskLogPage(task); },
     };
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    for (const auto &make : screens) {
-        S::load(S::localeForLang(QStringLiteral("en")));
-        std::unique_ptr<QWidget> open(make());
-        open->resize(1400, 800);
-        open->show();
-        for (const char *lang : {"zh", "en"}) {
-            SCOPED_TRACE(lang);
-            S::load(S::localeForLang(QString::fromLatin1(lang)));
-            QCoreApplication::processEvents();
-            std::unique_ptr<QWidget> fresh(make());
-            fresh->resize(1400, 800);
-            fresh->show();
-            if (!waitUntil([&] { return MvTest::shownTexts(open.get()) == MvTest::shownTexts(fresh.get()); }))
-                EXPECT_EQ(MvTest::shownTexts(open.get()), MvTest::shownTexts(fresh.get())) << open->objectName().toStdString();
-        }
-    }
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 // The task-kind picker takes 0.8 of the content area; the browser screens give it 780 in width.

@@ -24,7 +24,7 @@
 #include "page/timer/timer_shells.h"
 #include "page/timer/timer_task_list_page.h"
 #include "picker_answers.h"
-#include "shown_texts.h"
+#include "language_switch.h"
 #include "timer_fixture.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
@@ -182,24 +182,7 @@ TEST_F(TimerPages, ScreensFollowALanguageSwitch)
         [] { return new SideMenuShell(TimerShells::robots(), nullptr); },
         [] { return new SideMenuShell(TimerShells::charts(), nullptr); },
     };
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    for (const auto &make : screens) {
-        S::load(S::localeForLang(QStringLiteral("en")));
-        std::unique_ptr<QWidget> open(make());
-        open->resize(1400, 800);
-        open->show();
-        SCOPED_TRACE(open->objectName().toStdString());
-        for (const char *lang : {"zh", "en"}) {
-            SCOPED_TRACE(lang);
-            S::load(S::localeForLang(QString::fromLatin1(lang)));
-            QCoreApplication::processEvents();
-            std::unique_ptr<QWidget> fresh(make());
-            fresh->resize(1400, 800);
-            fresh->show();
-            if (!waitUntil([&] { return MvTest::shownTexts(open.get()) == MvTest::shownTexts(fresh.get()); }))
-                EXPECT_EQ(MvTest::shownTexts(open.get()), MvTest::shownTexts(fresh.get()));
-        }
-    }
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 TEST_F(TimerPages, EmptyListAndShareLinks)
