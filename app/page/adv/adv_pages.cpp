@@ -432,6 +432,11 @@ void AdvAdminPage::choose(qint64 subId)
     freshData();
 }
 
+QWidget *AdvAdminPage::tabs() const
+{
+    return m_tabs;
+}
+
 void AdvAdminPage::chooseTab(const QString &key)
 {
     m_tab = key.isEmpty() ? QStringLiteral("chart") : key;
@@ -456,6 +461,9 @@ void AdvAdminPage::freshData()
         row->addStretch(1);
     } else if (m_tab == QLatin1String("chart")) {
         next = new AdvChartListProxyPage(m_chosen);
+        // The statistics stand flush under the segments, their left edges in one line.
+        const QMargins margins = next->layout()->contentsMargins();
+        next->layout()->setContentsMargins(0, margins.top(), 0, margins.bottom());
     } else {
         next = materialList(m_tab, m_chosen);
     }

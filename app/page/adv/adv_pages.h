@@ -87,6 +87,8 @@ public:
     void choose(qint64 subId);
     void chooseTab(const QString &key);
     QWidget *main() const { return m_main; }
+    // The segments over the tab's content.
+    QWidget *tabs() const;
     // The sub-accounts' column: "+" and the phone number a row, the chosen one filled. Besides
     // its text, a row gives its sub-account's id and whether it is the chosen one.
     enum SubRole {

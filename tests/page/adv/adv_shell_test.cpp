@@ -94,6 +94,12 @@ TEST_F(AdvShell, AgentCentreListsSubAccountsAndOpensTheirTabs)
         auto *list = dynamic_cast<AdvChartListProxyPage *>(page->main());
         return list && list->owner() == 1002 && list->model()->rowCount() == 9;
     }));
+    {
+        // The statistics' table starts where the segments above it start.
+        auto *list = dynamic_cast<AdvChartListProxyPage *>(page->main());
+        ASSERT_TRUE(waitUntil([&] { return list->table()->isVisible(); }));
+        EXPECT_EQ(list->table()->mapTo(page, QPoint(0, 0)).x(), page->tabs()->mapTo(page, QPoint(0, 0)).x());
+    }
     page->chooseTab(QStringLiteral("text"));
     ASSERT_TRUE(waitUntil([&] {
         auto *list = dynamic_cast<AdvTextListPage *>(page->main());
