@@ -25,7 +25,6 @@
 #include "util/text/tools_text.h"
 #include "websocket/ws_chat.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -170,13 +169,11 @@ QWidget *getCategoryBigWidget(const ContactModel &contact, QWidget *parent)
     auto *mark = new QLabel(chip);
     mark->setPixmap(categoryIcon(contact, 18, chip->devicePixelRatioF()));
     auto *name = new QLabel(chip);
-    name->setObjectName(QStringLiteral("CategoryName"));
-    QFont font = name->font();
-    font.setPixelSize(Theme::Px::ChipTitle);
-    name->setFont(font);
+    name->setObjectName(QStringLiteral("CategoryName")); // the style sheet sizes it; it is cut in that size
+    name->ensurePolished();
     name->setTextFormat(Qt::PlainText);
     name->setToolTip(PlainTip::of(category->name));
-    name->setText(QFontMetrics(font).elidedText(category->name, Qt::ElideRight, 180));
+    name->setText(name->fontMetrics().elidedText(category->name, Qt::ElideRight, 180));
     row->addWidget(mark);
     row->addWidget(name, 1);
     return chip;

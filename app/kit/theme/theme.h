@@ -285,7 +285,6 @@ inline constexpr int BubbleText = 14;     // a template bubble's text and button
 inline constexpr int BubbleTitle = 15;    // a template bubble's header
 inline constexpr int FormCaption = 15;    // a task form's captions
 inline constexpr int Composer = 15;       // the text typed in a conversation's composer
-inline constexpr int TitleStep = 3;       // the points a title bar's title stands over its font
 } // namespace Pt
 
 namespace Scale {

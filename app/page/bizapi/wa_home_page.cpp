@@ -278,9 +278,7 @@ QWidget *WaHomePage::settingsArea()
     Theme::setLook(body, Theme::Look::WaHomeSettingsBody);
     auto *column = BoxLayout::column(body, {20, 14, 20, HomeSendSize + 40}, 10);
     auto *title = homeBoldLabel(&S::sendConfig, body);
-    QFont big = title->font();
-    big.setPixelSize(Theme::Px::SectionTitle);
-    title->setFont(big);
+    title->setObjectName(QStringLiteral("WaHomeSectionTitle"));
     column->addWidget(title);
 
     column->addWidget(homeLabel(&S::sendPhone, body));

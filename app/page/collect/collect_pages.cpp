@@ -875,10 +875,8 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     m_title = new QLabel(m_bar);
     if (!kind.deviceShell)
         Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });
-    QFont font = m_title->font();
-    font.setPointSize(font.pointSize() + Theme::Pt::TitleStep);
-    font.setBold(true);
-    m_title->setFont(font);
+    // The shared page title: bold and larger than the body text.
+    m_title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(m_title);
     bar->addStretch(1);
     m_task = new QToolButton(m_bar);

@@ -19,7 +19,6 @@
 #include "websocket/sync.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,11 +81,10 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     mark->setAlignment(Qt::AlignCenter);
     mark->setPixmap(Icons::faIcon(Icons::Fa::Tag, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
     auto *name = new QLabel(chip);
-    QFont font = name->font();
-    font.setPixelSize(Theme::Px::ChipTitle);
-    name->setFont(font);
+    name->setObjectName(QStringLiteral("CategoryName")); // the style sheet sizes it; it is cut in that size
+    name->ensurePolished();
     name->setTextFormat(Qt::PlainText);
-    name->setText(QFontMetrics(font).elidedText(category.name, Qt::ElideRight, 220));
+    name->setText(name->fontMetrics().elidedText(category.name, Qt::ElideRight, 220));
     name->setToolTip(PlainTip::of(category.name));
     auto *close = new QToolButton(chip);
     close->setObjectName(QStringLiteral("deleteCategory"));

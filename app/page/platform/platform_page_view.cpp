@@ -50,21 +50,18 @@ QString under(qint64 id, const char *segment)
     return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
 }
 
-QLabel *elided(const QString &text, int width, QWidget *parent)
+// A label cut to a width; a name gives it the style sheet's look of that name, which it is cut in.
+QLabel *elided(const QString &text, int width, QWidget *parent, const QString &name = {})
 {
     auto *label = new QLabel(parent);
+    if (!name.isEmpty()) {
+        label->setObjectName(name);
+        label->ensurePolished();
+    }
     label->setTextFormat(Qt::PlainText);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
     label->setToolTip(PlainTip::of(text));
     return label;
-}
-
-void enlarge(QWidget *widget, int pixels, bool bold)
-{
-    QFont f = widget->font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    widget->setFont(f);
 }
 
 QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWidget *parent)
@@ -206,13 +203,11 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     auto *first = new QHBoxLayout;
     if (account) {
         if (!device.nick.isEmpty()) {
-            QLabel *nick = elided(device.nick, 180, card);
-            enlarge(nick, Theme::Px::AccountName, true);
+            QLabel *nick = elided(device.nick, 180, card, QStringLiteral("PlatformAccountName"));
             first->addWidget(nick);
         }
     } else {
-        QLabel *name = elided(device.name, 180, card);
-        enlarge(name, Theme::Px::DeviceName, true);
+        QLabel *name = elided(device.name, 180, card, QStringLiteral("PlatformDeviceName"));
         first->addWidget(name);
     }
     first->addWidget(new Chip(QString::number(device.index), Theme::Text, Theme::Line, card));

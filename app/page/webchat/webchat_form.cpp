@@ -122,9 +122,7 @@ WebchatFormPage::WebchatFormPage(Spec spec, QWidget *parent)
     auto *title = new QLabel(this);
     if (m_spec.title)
         Tr::text(title, m_spec.title);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(Theme::scaled(bold, Theme::Scale::FormTitle));
+    title->setObjectName(QStringLiteral("PageTitle"));
     m_save = new QPushButton(this);
     Tr::text(m_save, &S::save);
     m_save->setObjectName(QStringLiteral("save"));

@@ -19,6 +19,7 @@
 
 #include <generated/l10n.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
@@ -204,6 +205,13 @@ TEST_F(AndroidContactExtTest, CategoryMarksAndMuteFollowTheStore)
     QLabel *name = AndroidContactExt::getCategoryBigWidget(customer, &window)->findChild<QLabel *>(QStringLiteral("CategoryName"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), QStringLiteral("Customers"));
+    {
+        // Under the application's style sheet, which sizes every text, the name stands larger.
+        qApp->setStyleSheet(Theme::styleSheet());
+        QLabel *big = AndroidContactExt::getCategoryBigWidget(customer, &window)->findChild<QLabel *>(QStringLiteral("CategoryName"));
+        EXPECT_EQ(big->font().pixelSize(), 16);
+        qApp->setStyleSheet(QString());
+    }
 
     EXPECT_EQ(AndroidContactExt::getMuteWidget(customer, ExtDevice, &window)->size(), QSize(0, 0));
     AndroidContactExt::toggleMute(customer, ExtDevice);

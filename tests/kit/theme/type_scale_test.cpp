@@ -30,6 +30,11 @@ TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
         {"page title", [](QLabel *l) { l->setObjectName(QStringLiteral("PageTitle")); }, Theme::Px::PageTitle},
         {"note", [](QLabel *l) { Theme::setLook(l, Theme::Look::Note); }, Theme::Px::Note},
         {"caption", [](QLabel *l) { Theme::setLook(l, Theme::Look::HeadCaption); }, Theme::Px::Caption},
+        // Labels sized by their names, over the body text.
+        {"account name", [](QLabel *l) { l->setObjectName(QStringLiteral("PlatformAccountName")); }, Theme::Px::AccountName},
+        {"device name", [](QLabel *l) { l->setObjectName(QStringLiteral("PlatformDeviceName")); }, Theme::Px::DeviceName},
+        {"settings section", [](QLabel *l) { l->setObjectName(QStringLiteral("WaHomeSectionTitle")); }, Theme::Px::SectionTitle},
+        {"category chip", [](QLabel *l) { l->setObjectName(QStringLiteral("CategoryName")); }, Theme::Px::ChipTitle},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_leads.h"
@@ -522,6 +523,12 @@ TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
     Boxes::phones().put(phone, record);
     ASSERT_TRUE(waitUntil([&] { return shell.job() && shell.job()->loaded(); }));
     EXPECT_EQ(shell.titleLabel()->text(), QStringLiteral("Phone A-") + S::tkFilterSend());
+    // The title stands larger than the body text under the application's style sheet, which sizes every text.
+    qApp->setStyleSheet(Theme::styleSheet());
+    shell.titleLabel()->ensurePolished();
+    EXPECT_EQ(shell.titleLabel()->font().pixelSize(), 16);
+    EXPECT_TRUE(shell.titleLabel()->font().bold());
+    qApp->setStyleSheet(QString());
     EXPECT_TRUE(shell.taskButton()->isVisible());
     EXPECT_TRUE(shell.settingsButton()->isVisible());
     EXPECT_TRUE(shell.clearButton()->isVisible());
