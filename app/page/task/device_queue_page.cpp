@@ -149,6 +149,7 @@ DeviceQueueKind DeviceQueueKind::job()
         .pageSize = 50,
         .batchJob = true,
         .openingAge = 604800,
+        .actionAge = CacheAge::Refresh,
     };
 }
 
@@ -164,6 +165,7 @@ DeviceQueueKind DeviceQueueKind::publishWaiting()
         .batchJob = false,
         .commandColumn = false, // all of one command
         .openingAge = 600,
+        .actionAge = 600,
     };
 }
 
@@ -228,7 +230,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     }
     ToolButtons::paintDanger(m_list->actionButtons().value(danger));
     addWidget(m_list);
-    setReload([this] { load(); });
+    setReload([this] { loadAfterAction(); });
     if (m_kind.batchJob) {
         // The first load may come from a week-old answer so the tasks show at once; a fresh one
         // follows, unless the user's own load came first: a later start wins, and a five-second-old
@@ -263,6 +265,11 @@ QCoro::Task<> DeviceQueuePage::restartFailed()
 QCoro::Task<> DeviceQueuePage::load()
 {
     co_await m_list->state().loadData(0);
+}
+
+QCoro::Task<> DeviceQueuePage::loadAfterAction()
+{
+    co_await m_list->state().loadData(m_kind.actionAge);
 }
 
 QSize DeviceQueueKind::kindPickerSize(const QSize &contentArea) const
@@ -316,7 +323,7 @@ QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)
     if (co_await TaskScreens::callThenToast(this, [stop, ids] {
             return stop ? TaskApi::apiDezeTaskStopAll(ids) : TaskApi::apiDezeTaskRestartAll(ids);
         }))
-        co_await load();
+        co_await loadAfterAction();
 }
 
 QCoro::Task<> DeviceQueuePage::remove()

@@ -27,6 +27,7 @@ struct DeviceQueueKind
     bool batchJob = false;  // a Device column, the status filter and "Restart All failed tasks"
     bool commandColumn = true;
     int openingAge = 50; // cache age of the first load
+    int actionAge = 0;   // cache age of the load after a stop, a restart or a change
 
     static DeviceQueueKind browser();
     static DeviceQueueKind android();
@@ -55,6 +56,8 @@ public:
     qint64 deviceId() const { return m_device; }
 
     QCoro::Task<> load();
+    // The load after a stop, a restart or a submitted change, at the kind's cache age.
+    QCoro::Task<> loadAfterAction();
     QCoro::Task<> add();
     void change();
     QCoro::Task<> stopOrRestart(bool stop);

@@ -273,6 +273,46 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_EQ(content(19).data().toString(), QStringLiteral("step 119 of the robot; ").repeated(30));
 }
 
+// After a stop, a restart or a submitted change each kind reads its list again at its own cache
+// age: a device's queue always asks the back-end, a batch job's device tasks take an answer up to
+// 5 s old, the Marketplace publish tasks one up to 600 s old; Refresh always asks.
+TEST_F(DeviceQueue, TheLoadAfterAnActionTakesTheKindsCacheAge)
+{
+    seed(301, 2, 3);
+    struct Case
+    {
+        const char *what;
+        DeviceQueueKind kind;
+        int openingLoads;
+        int afterAction;
+    };
+    const Case cases[] = {{"device queue", DeviceQueueKind::browser(), 1, 0},
+                          {"batch job", DeviceQueueKind::job(), 2, 5},
+                          {"publish tasks", DeviceQueueKind::publishWaiting(), 1, 600}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The kind's own rules over the device's queue of the stand-in, each load's cache age noted.
+        auto ages = std::make_shared<QList<int>>();
+        DeviceQueueKind kind = c.kind;
+        kind.list = [ages, list = DeviceQueueKind::browser().list](qint64, qint64 p, int age, qint64 status) {
+            ages->append(age);
+            return list(301, p, age, status);
+        };
+        page = std::make_unique<DeviceQueuePage>(std::move(kind), 301);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return ages->size() == c.openingLoads && !state().items.isEmpty(); }));
+        MvTest::spin(50ms);
+        ages->clear();
+        tick({0});
+        run(page->stopOrRestart(true));
+        EXPECT_EQ(*ages, QList<int>{c.afterAction}) << "after a stop";
+        ages->clear();
+        run(page->load());
+        EXPECT_EQ(*ages, QList<int>{0}) << "Refresh";
+        page.reset();
+    }
+}
+
 // The queue tables and a task's log follow a language switch while they are open: each shows the
 // texts that one opened in that language shows (the log's back arrow names itself too).
 TEST_F(DeviceQueue, TablesAndTheLogFollowALanguageSwitch)
