@@ -401,6 +401,11 @@ TEST_F(AndroidScreens, TheFileManagersRowButtonsActOnTheirEntry)
         return false;
     })) << "the delete of that file went out";
     EXPECT_EQ(page->state()->current(), AndroidDir::Root);
+    // The delete ends (the folder read again) with its own tell, before the install's is looked at.
+    ASSERT_TRUE(waitUntil([] {
+        const auto *told = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+        return told && told->text() == S::success();
+    })) << "the delete ends with its success";
 
     // A package's installation started: the tell that the rest is done on the phone stands 3 s.
     run(page->install({false, QStringLiteral("/storage/emulated/0/Download/companion.apk"), {}}));
