@@ -356,15 +356,7 @@ QCoro::Task<> WsChatsBoxPage::runBatch(Batch which)
 
 QCoro::Task<> WsChatsBoxPage::syncContactsTask()
 {
-    const QPointer<WsChatsBoxPage> self(this);
-    const auto queued =
-        co_await WsDeviceTasks::queue(m_device, QStringLiteral("WS_SYNC_CONTACT"), QStringLiteral("同步联系人"));
-    if (!queued.ok) {
-        Tools::showFailToast(queued.msg);
-        co_return;
-    }
-    if (self && self->isVisible())
-        Tools::showOkToast(S::c11());
+    return WsDeviceTasks::queueFor(this, m_device, QStringLiteral("WS_SYNC_CONTACT"), QStringLiteral("同步联系人"));
 }
 
 void WsChatsBoxPage::openChat(const QString &chatKey)

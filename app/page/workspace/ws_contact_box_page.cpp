@@ -214,12 +214,5 @@ void WsContactBoxPage::chatWith(const QString &contactKey)
 
 QCoro::Task<> WsContactBoxPage::queueTask(QString command, QString title)
 {
-    const QPointer<WsContactBoxPage> self(this);
-    const auto queued = co_await WsDeviceTasks::queue(m_device, std::move(command), std::move(title));
-    if (!queued.ok) {
-        Tools::showFailToast(queued.msg);
-        co_return;
-    }
-    if (self && self->isVisible())
-        Tools::showOkToast(S::c11(), {.context = self});
+    return WsDeviceTasks::queueFor(this, m_device, std::move(command), std::move(title));
 }

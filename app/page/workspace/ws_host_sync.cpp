@@ -4,6 +4,8 @@
 
 #include "api/task_api.h"
 #include "api/whatsapp_sync.h"
+#include "generated/l10n.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
 namespace WsHostSync {
@@ -33,6 +35,17 @@ namespace WsDeviceTasks {
 QCoro::Task<ApiValue<qint64>> queue(qint64 device, QString command, QString title, QString config)
 {
     return TaskApi::apiDezeTaskQuickAddBrowser(device, std::move(config), std::move(command), std::move(title));
+}
+
+QCoro::Task<> queueFor(QPointer<QWidget> screen, qint64 device, QString command, QString title)
+{
+    const ApiValue<qint64> queued = co_await queue(device, std::move(command), std::move(title));
+    if (!screen)
+        co_return;
+    if (!queued.ok)
+        Tools::showFailToast(queued.msg, {.context = screen});
+    else if (screen->isVisible())
+        Tools::showOkToast(S::c11(), {.context = screen});
 }
 
 } // namespace WsDeviceTasks

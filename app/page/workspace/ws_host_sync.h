@@ -5,7 +5,9 @@
 #include "api/api_result.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 // Choosing the WhatsApp account the workspace shows.
 namespace WsHostSync {
@@ -25,5 +27,10 @@ namespace WsDeviceTasks {
 // Queues a device task of the command (titled for the device's task list); answers the queued
 // task's id.
 QCoro::Task<ApiValue<qint64>> queue(qint64 device, QString command, QString title, QString config = QStringLiteral("{}"));
+
+// The same for a tab's button: a refusal is told with the back-end's message, a queued task with
+// "the task will be executed later" while the tab is on view. A tab closed before the answer
+// comes is told nothing.
+QCoro::Task<> queueFor(QPointer<QWidget> screen, qint64 device, QString command, QString title);
 
 } // namespace WsDeviceTasks

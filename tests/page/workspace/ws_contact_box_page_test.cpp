@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
+#include "log_text.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
+#include "page/workspace/workspace_keys.h"
+#include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/launcher/browser_device_sync.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "workspace_fixture.h"
@@ -16,8 +20,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -70,6 +78,66 @@ TEST_F(WsCardLists, TheContactTabGoesFromItsEmptyStateToCards)
     EXPECT_TRUE(page.list()->isVisible());
     EXPECT_EQ(page.list()->visualRect(page.list()->model()->index(1, 0)).height(), 56);
     EXPECT_TRUE(page.list()->viewport()->findChildren<QWidget *>().isEmpty()) << "painted cards, no widget per row";
+}
+
+// The sync buttons of both tabs queue a task for an account the back-end does not know, which it
+// refuses: a tab still open tells the refusal; a tab closed while the answer was on its way tells
+// nothing, over the window it was in or any other.
+TEST_F(WsCardLists, ASyncRefusedAfterItsTabClosedIsToldNothing)
+{
+    signIn();
+    MvTest::openLogOnce();
+    constexpr qint64 unknown = 999;
+    WorkspaceKeys::chatsCateIndex.set(1);
+    const struct
+    {
+        const char *tab;
+        std::function<std::pair<QWidget *, QPushButton *>(QWidget *)> open;
+    } tabs[] = {
+        {"contacts",
+         [](QWidget *host) {
+             auto *page = new WsContactBoxPage(unknown, host);
+             return std::pair<QWidget *, QPushButton *>{page, page->syncButton()};
+         }},
+        {"groups",
+         [](QWidget *host) {
+             auto *page = new WsChatsBoxPage(unknown, host);
+             return std::pair<QWidget *, QPushButton *>{page, page->groupSyncButton()};
+         }},
+    };
+    const QString route = QStringLiteral("POST /task/deze/browser_add");
+    for (const auto &tab : tabs) {
+        for (const bool closeFirst : {false, true}) {
+            SCOPED_TRACE(std::string(tab.tab) + (closeFirst ? ", closed first" : ", open"));
+            QWidget window;
+            window.resize(400, 600);
+            const auto [page, button] = tab.open(&window);
+            page->resize(window.size());
+            window.show();
+            ASSERT_TRUE(button->isVisible());
+            ToastLog toasts;
+            qApp->installEventFilter(&toasts);
+            const auto uninstall = qScopeGuard([&toasts] { qApp->removeEventFilter(&toasts); });
+            server.setFault(route, Standin::Fault::held());
+            const qsizetype refusedBefore = MvTest::logText().count(QStringLiteral("task/deze/browser_add"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return server.heldAnswers() == 1; }));
+            if (closeFirst)
+                delete page;
+            server.clearFaults();
+            EXPECT_EQ(server.releaseHeld(), 1);
+            ASSERT_TRUE(waitUntil([&] {
+                return MvTest::logText().count(QStringLiteral("task/deze/browser_add")) > refusedBefore;
+            })) << "the refusal reached the client";
+            if (closeFirst) {
+                MvTest::spin(std::chrono::milliseconds(50));
+                EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); }));
+                EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("no such browser device")});
+            }
+        }
+    }
 }
 
 // A stored contact that changes redraws its own card; the other cards stay as drawn.
