@@ -98,7 +98,7 @@ Result parseConfiguration(const QString &text)
     const YamlTree::ListResult read = YamlTree::readList(text, QStringLiteral("proxies"));
     if (!read.error.reason.isEmpty()) {
         result.error = tr("The configuration cannot be read (line %1): %2.").arg(read.error.line).arg(read.error.reason);
-        result.tooLarge = read.error.tooLarge;
+        result.bound = read.error.bound;
         return result;
     }
     if (!read.hasList) {
@@ -109,7 +109,7 @@ Result parseConfiguration(const QString &text)
     for (const YamlTree::Result &item : read.items) {
         ++index;
         if (!item.tree) {
-            result.problems.append({index, item.error.reason});
+            result.problems.append({index, item.error.reason, item.error.bound});
             continue;
         }
         const YamlTree::Node &entry = *item.tree;

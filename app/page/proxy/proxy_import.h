@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/text/yaml_tree.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,13 +27,16 @@ struct Problem
 {
     int where = 0; // 1-based: the line of a line list, the entry of a configuration
     QString reason;
+    YamlTree::Bound bound = YamlTree::Bound::None; // the entry went beyond what the reader takes
 };
 
 struct Result
 {
     bool configuration = false;
     QString error; // a configuration that cannot be read at all; nothing is imported then
-    bool tooLarge = false; // ... because its list of proxies alone is longer than the reader takes
+    // ... because the configuration went beyond what the reader takes (its list of proxies alone
+    // too long, or nested too deeply)
+    YamlTree::Bound bound = YamlTree::Bound::None;
     QList<Proxy> proxies;
     QList<Problem> problems;
 };

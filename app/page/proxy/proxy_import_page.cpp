@@ -121,10 +121,10 @@ QCoro::Task<> ProxyImportCommonPage::import()
     if (alive.expired() || !parsed)
         co_return;
     // What was left out is said in the interface language.
-    if (parsed->tooLarge) {
-        const int megabytes = ProxyImport::readableMegabytes();
-        Tools::showFailToast(S::proxyImportTooLarge(megabytes), {.context = this});
-        Tr::text(m_report, [megabytes] { return S::proxyImportTooLarge(megabytes); });
+    if (parsed->bound != YamlTree::Bound::None) {
+        const YamlTree::Bound bound = parsed->bound;
+        Tools::showFailToast(ProxyImportState::boundText(bound), {.context = this});
+        Tr::text(m_report, [bound] { return ProxyImportState::boundText(bound); });
         m_report->show();
         co_return;
     }

@@ -69,8 +69,26 @@ QStringList ProxyImportState::leftOut(const ProxyImport::Result &parsed)
 {
     QStringList lines;
     for (const ProxyImport::Problem &problem : parsed.problems)
-        lines << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
+        lines << QStringLiteral("#%1: %2")
+                     .arg(problem.where)
+                     .arg(problem.bound == YamlTree::Bound::None ? S::b3() : boundText(problem.bound));
     return lines;
+}
+
+QString ProxyImportState::boundText(YamlTree::Bound bound)
+{
+    const YamlTree::Limits limits;
+    switch (bound) {
+    case YamlTree::Bound::Size:
+        return S::proxyImportTooLarge(ProxyImport::readableMegabytes());
+    case YamlTree::Bound::Depth:
+        return S::proxyImportTooDeep(limits.maxDepth);
+    case YamlTree::Bound::Values:
+        return S::proxyImportTooMany(qint64(limits.maxValues));
+    case YamlTree::Bound::None:
+        break;
+    }
+    return {};
 }
 
 void ProxyImportState::logLeftOut(const ProxyImport::Result &parsed)

@@ -41,6 +41,9 @@ public:
 
     // A line per entry left out, in the interface language.
     static QStringList leftOut(const ProxyImport::Result &parsed);
+    // What is said of a configuration or an entry beyond a bound of the reader (its size, its
+    // nesting, its count of values), in the interface language; empty for none.
+    static QString boundText(YamlTree::Bound bound);
     // The detail of each entry left out, for the log: it names no value, only where and why.
     static void logLeftOut(const ProxyImport::Result &parsed);
     // The first lines of a report, and the count of the rest: a paste of thousands of bad lines

@@ -45,12 +45,21 @@ struct Limits
     qsizetype maxValues = 200000;
 };
 
+// The bound a text went beyond, when that is why it could not be read (its content is not at
+// fault then).
+enum class Bound {
+    None,
+    Size,   // longer than maxBytes
+    Depth,  // nested deeper than maxDepth (or than the parser itself goes)
+    Values, // standing for more than maxValues values
+};
+
 // Why a text could not be read: a sentence and the line, never any of the text.
 struct Error
 {
     QString reason;
-    int line = 0;          // 0 when not known
-    bool tooLarge = false; // the text is longer than the size bound (its content is not at fault)
+    int line = 0; // 0 when not known
+    Bound bound = Bound::None;
 };
 
 struct Result

@@ -8,6 +8,7 @@
 #include "yaml_tree.h"
 
 #include <QSet>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 namespace YamlTree {
@@ -31,9 +32,9 @@ public:
     Node build(const YAML::Node &node, int depth)
     {
         if (depth > m_limits.maxDepth)
-            fail(QStringLiteral("it is nested too deeply"), node);
+            fail(QStringLiteral("it is nested too deeply"), node, Bound::Depth);
         if (++m_values > m_limits.maxValues || ++m_work > WorkFactor * m_limits.maxValues)
-            fail(QStringLiteral("it stands for too many values"), node);
+            fail(QStringLiteral("it stands for too many values"), node, Bound::Values);
         Node out;
         out.line = node.Mark().line >= 0 ? node.Mark().line + 1 : 0;
         switch (node.Type()) {
@@ -65,9 +66,9 @@ public:
 private:
     static constexpr qsizetype WorkFactor = 4;
 
-    [[noreturn]] void fail(const QString &reason, const YAML::Node &node)
+    [[noreturn]] void fail(const QString &reason, const YAML::Node &node, Bound bound = Bound::None)
     {
-        throw Failure{{reason, node.Mark().line >= 0 ? node.Mark().line + 1 : 0}};
+        throw Failure{{reason, node.Mark().line >= 0 ? node.Mark().line + 1 : 0, bound}};
     }
 
     void buildMap(const YAML::Node &node, int depth, Node &out)
@@ -116,11 +117,14 @@ std::optional<YAML::Node> load(const QString &text, const Limits &limits, Error 
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > limits.maxBytes) {
-        error = {QStringLiteral("the text is too long"), 0, true};
+        error = {QStringLiteral("the text is too long"), 0, Bound::Size};
         return std::nullopt;
     }
     try {
         return YAML::Load(bytes.toStdString());
+    } catch (const YAML::DeepRecursion &e) {
+        // Deeper than the parser goes, and so far deeper than the tree would take.
+        error = {QStringLiteral("it is nested too deeply"), e.mark.line >= 0 ? e.mark.line + 1 : 0, Bound::Depth};
     } catch (const YAML::Exception &e) {
         error = {QStringLiteral("it is not YAML"), e.mark.line >= 0 ? e.mark.line + 1 : 0};
     } catch (const std::exception &) {

@@ -136,6 +136,37 @@ TEST(ProxyImportTable, AliasesAreExpandedWithinABound)
     EXPECT_EQ(r.proxies.first().name, QStringLiteral("small"));
     ASSERT_EQ(r.problems.size(), 1);
     EXPECT_EQ(r.problems.first().where, 1);
+    EXPECT_EQ(r.problems.first().bound, YamlTree::Bound::Values);
+}
+
+// Nesting is bounded the same way: an entry nested too deeply costs that entry, told as too deep;
+// a paste nested deeper than the parser goes is refused whole, as too deep, not as a wrong format.
+TEST(ProxyImportTable, NestingBeyondTheBoundIsTooDeep)
+{
+    const int deep = YamlTree::Limits{}.maxDepth + 8;
+    const QString nested = QString(deep, QLatin1Char('[')) + QString(deep, QLatin1Char(']'));
+    const ProxyImport::Result entry =
+        parse(QStringLiteral("proxies:\n"
+                             "  - {name: deep, type: socks5, server: h, port: 1, extra: %1}\n"
+                             "  - {name: flat, type: socks5, server: h, port: 2}\n"
+                             "  - {name: odd, type: socks5, server: h}\n")
+                  .arg(nested));
+    EXPECT_TRUE(entry.error.isEmpty());
+    EXPECT_EQ(entry.bound, YamlTree::Bound::None);
+    ASSERT_EQ(entry.proxies.size(), 1);
+    EXPECT_EQ(entry.proxies.first().name, QStringLiteral("flat"));
+    ASSERT_EQ(entry.problems.size(), 2);
+    EXPECT_EQ(entry.problems.at(0).where, 1);
+    EXPECT_EQ(entry.problems.at(0).bound, YamlTree::Bound::Depth);
+    EXPECT_EQ(entry.problems.at(1).where, 3);
+    EXPECT_EQ(entry.problems.at(1).bound, YamlTree::Bound::None) << "a port missing is no bound";
+
+    const ProxyImport::Result whole =
+        parse(QStringLiteral("proxies:\n  - ") + QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')));
+    EXPECT_TRUE(whole.configuration);
+    EXPECT_FALSE(whole.error.isEmpty());
+    EXPECT_EQ(whole.bound, YamlTree::Bound::Depth);
+    EXPECT_TRUE(whole.proxies.isEmpty());
 }
 
 // A whole configuration pasted as it is: the groups and the rules after the proxies are not read,
@@ -179,7 +210,7 @@ TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)
         const ProxyImport::Result r = parse(QString::fromUtf8(text));
         EXPECT_TRUE(r.configuration);
         EXPECT_FALSE(r.error.isEmpty());
-        EXPECT_FALSE(r.tooLarge);
+        EXPECT_EQ(r.bound, YamlTree::Bound::None);
         EXPECT_TRUE(r.proxies.isEmpty());
     }
 }
@@ -194,7 +225,7 @@ TEST(ProxyImportTable, AProxyListBeyondTheSizeBoundIsTooLarge)
     for (const QString &text : {proxies, proxies + QStringLiteral("proxy-groups:\n  - {name: auto, type: select}\n")}) {
         const ProxyImport::Result r = parse(text);
         EXPECT_TRUE(r.configuration);
-        EXPECT_TRUE(r.tooLarge);
+        EXPECT_EQ(r.bound, YamlTree::Bound::Size);
         EXPECT_FALSE(r.error.isEmpty());
         EXPECT_TRUE(r.proxies.isEmpty());
     }

@@ -360,8 +360,10 @@ TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
     EXPECT_EQ(page->currentWidget(), editor) << "a change stays open";
 }
 
-// A pasted list of proxies longer than the reader takes says so, in place of a wrong format.
-TEST_F(ProxyScreens, TheImportSaysAProxyListIsTooLarge)
+// A pasted list of proxies longer than the reader takes, or nested deeper than the parser goes,
+// says so, in place of a wrong format; an entry nested too deeply is listed as too deep while the
+// entries beside it come in.
+TEST_F(ProxyScreens, TheImportSaysWhichBoundAPasteWentBeyond)
 {
     openPool(0);
     page->openImport();
@@ -370,14 +372,44 @@ TEST_F(ProxyScreens, TheImportSaysAProxyListIsTooLarge)
     QString text = QStringLiteral("proxies:\n");
     for (int i = 0; text.size() <= ProxyImport::readableMegabytes() * 1024 * 1024; ++i)
         text += QStringLiteral("  - {name: p%1, type: socks5, server: h%1.example, port: 1080}\n").arg(i);
-    import->paste()->setPlainText(text);
+    const YamlTree::Limits limits;
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString said;
+    } refused[] = {
+        {"too large", text, S::proxyImportTooLarge(ProxyImport::readableMegabytes())},
+        {"deeper than the parser goes",
+         QStringLiteral("proxies:\n  - ") + QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')),
+         S::proxyImportTooDeep(limits.maxDepth)},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        toasts.texts.clear();
+        import->report()->hide();
+        import->paste()->setPlainText(c.text);
+        import->import();
+        ASSERT_TRUE(waitUntil([&] { return import->report()->isVisible(); }));
+        EXPECT_TRUE(toasts.texts.contains(c.said));
+        EXPECT_FALSE(toasts.texts.contains(S::formatErr()));
+        EXPECT_EQ(import->report()->text(), c.said);
+        EXPECT_TRUE(proxies().isEmpty());
+    }
+
+    toasts.texts.clear();
+    import->report()->hide();
+    const QString nested = QString(limits.maxDepth + 8, QLatin1Char('[')) + QString(limits.maxDepth + 8, QLatin1Char(']'));
+    import->paste()->setPlainText(QStringLiteral("proxies:\n"
+                                                 "  - {name: deep, type: socks5, server: h, port: 1, extra: %1}\n"
+                                                 "  - {name: flat, type: socks5, server: h, port: 2}\n")
+                                      .arg(nested));
     import->import();
     ASSERT_TRUE(waitUntil([&] { return import->report()->isVisible(); }));
-    const QString said = S::proxyImportTooLarge(ProxyImport::readableMegabytes());
-    EXPECT_TRUE(toasts.texts.contains(said));
-    EXPECT_FALSE(toasts.texts.contains(S::formatErr()));
-    EXPECT_EQ(import->report()->text(), said);
-    EXPECT_TRUE(proxies().isEmpty());
+    ASSERT_EQ(proxies().size(), 1);
+    EXPECT_EQ(proxies().first().value(QStringLiteral("name")).toString(), QStringLiteral("flat"));
+    EXPECT_EQ(import->report()->text(), QStringLiteral("#1: ") + S::proxyImportTooDeep(limits.maxDepth));
+    EXPECT_TRUE(toasts.texts.contains(S::succAddProxy(1)));
 }
 
 TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)

@@ -110,6 +110,15 @@ TEST_F(ProxyShot, Save)
     import->paste()->setPlainText(large);
     import->import();
     saveFile(QStringLiteral("proxy_import_too_large.png"), std::chrono::milliseconds(1500));
+
+    const QString nested = QString(72, QLatin1Char('[')) + QString(72, QLatin1Char(']'));
+    import->paste()->setPlainText(QStringLiteral("proxies:\n"
+                                                 "  - {name: nested, type: socks5, server: 198.51.100.1, port: 1080, "
+                                                 "extra: %1}\n"
+                                                 "  - {name: flat, type: socks5, server: 198.51.100.2, port: 1080}\n")
+                                      .arg(nested));
+    import->import();
+    saveFile(QStringLiteral("proxy_import_too_deep.png"), std::chrono::milliseconds(1500));
 }
 
 } // namespace

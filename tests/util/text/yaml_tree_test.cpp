@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 using namespace YamlTree;
 
 namespace {
@@ -52,14 +50,16 @@ TEST(YamlTree, WhatBreaksTheRulesIsRefusedWithoutItsContent)
         const char *name;
         QString text;
         int line;
+        Bound bound = Bound::None;
     } cases[] = {
         {"a key that is a list", QStringLiteral("a: 1\n[x]: y\n"), 2},
         {"a key that is a map", QStringLiteral("{a: 1, {k: v}: y}\n"), 1},
         {"a key twice", QStringLiteral("a: 1\nb: 2\na: secret\n"), 3},
         {"a merge of a scalar", QStringLiteral("<<: 1\n"), 1},
-        {"nested too deeply", QStringLiteral("a: ") + QString(20, QLatin1Char('[')) + QString(20, QLatin1Char(']')), 0},
-        {"aliases standing for a billion values", aliasBomb(9), 0},
-        {"too long", QStringLiteral("a: ") + QString(5000, QLatin1Char('x')), 0},
+        {"nested too deeply", QStringLiteral("a: ") + QString(20, QLatin1Char('[')) + QString(20, QLatin1Char(']')), 0,
+         Bound::Depth},
+        {"aliases standing for a billion values", aliasBomb(9), 0, Bound::Values},
+        {"too long", QStringLiteral("a: ") + QString(5000, QLatin1Char('x')), 0, Bound::Size},
         {"not YAML", QStringLiteral("a: [secret\n"), 0},
     };
     for (const auto &c : cases) {
@@ -68,11 +68,15 @@ TEST(YamlTree, WhatBreaksTheRulesIsRefusedWithoutItsContent)
         EXPECT_FALSE(r.tree);
         EXPECT_FALSE(r.error.reason.isEmpty());
         EXPECT_FALSE(r.error.reason.contains(QLatin1String("secret")));
-        EXPECT_EQ(r.error.tooLarge, std::string_view(c.name) == "too long") << "only the size bound is told as a size";
+        EXPECT_EQ(r.error.bound, c.bound) << "a bound is told as that bound, a fault of the content as none";
         if (c.line) {
             EXPECT_EQ(r.error.line, c.line);
         }
     }
+    // Deeper than the parser itself goes: told as the depth bound too, not as a text that is not YAML.
+    const Result parserDeep = read(QStringLiteral("a: ") + QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')));
+    EXPECT_FALSE(parserDeep.tree);
+    EXPECT_EQ(parserDeep.error.bound, Bound::Depth) << parserDeep.error.reason.toStdString();
     // Aliases within the bound are expanded.
     const Result fine = read(aliasBomb(2));
     ASSERT_TRUE(fine.tree);
