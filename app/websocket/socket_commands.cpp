@@ -104,6 +104,16 @@ std::optional<WebsiteUserModel> ownSeat(qint64 siteId)
     return std::nullopt;
 }
 
+// The ids a command's data was read as; none, and the command dropped, when the data is not of
+// the form `form` (quoted in the log).
+template<typename Ids>
+std::optional<Ids> idsOrDropped(qint64 cmd, std::optional<Ids> ids, const char *form)
+{
+    if (!ids)
+        dropped(cmd, QStringLiteral("not \"%1\"").arg(QLatin1String(form)));
+    return ids;
+}
+
 // Ids joined by the separator: exactly `count` whole numbers, else nothing.
 std::optional<QList<qint64>> idsOf(const QString &data, QChar separator, int count)
 {
@@ -139,6 +149,17 @@ Failure failureOf(const ApiValue<T> &result)
     return failureOf(result.ok, result.msg);
 }
 
+// A command whose data is one id (`what` names it in the log): dropped when the data is not one,
+// else the back-end call on it, whose failure is the command's.
+template<typename Call>
+QCoro::Task<Failure> callOnId(qint64 cmd, QString data, const char *what, Call call)
+{
+    const auto id = idOrDropped(cmd, data, what);
+    if (!id)
+        co_return std::nullopt;
+    co_return failureOf(co_await call(*id));
+}
+
 // The message's own handling logs why it drops one.
 QCoro::Task<Failure> whatsappMessage(QString data)
 {
@@ -148,10 +169,7 @@ QCoro::Task<Failure> whatsappMessage(QString data)
 
 QCoro::Task<Failure> phoneChanged(QString data)
 {
-    const auto id = idOrDropped(301, data, "phone");
-    if (!id)
-        co_return std::nullopt;
-    co_return failureOf(co_await AndroidSync::androidChange(*id, 0));
+    return callOnId(301, std::move(data), "phone", [](qint64 id) { return AndroidSync::androidChange(id, 0); });
 }
 
 // The settings' own call logs why it read nothing.
@@ -173,18 +191,12 @@ QCoro::Task<Failure> phonesChanged(QString)
 
 QCoro::Task<Failure> phoneWaiting(QString data)
 {
-    const auto id = idOrDropped(336, data, "phone");
-    if (!id)
-        co_return std::nullopt;
-    co_return failureOf(co_await AndroidSync::androidWattingSync(*id, 3));
+    return callOnId(336, std::move(data), "phone", [](qint64 id) { return AndroidSync::androidWattingSync(id, 3); });
 }
 
 QCoro::Task<Failure> conversationsChanged(QString data)
 {
-    const auto id = idOrDropped(338, data, "device");
-    if (!id)
-        co_return std::nullopt;
-    co_return failureOf(co_await BrowserApi::apiBrowserIMUsers(*id, 1));
+    return callOnId(338, std::move(data), "device", [](qint64 id) { return BrowserApi::apiBrowserIMUsers(id, 1); });
 }
 
 // Reloads the device's conversations first when the stored list does not hold the conversation.
@@ -197,11 +209,9 @@ QCoro::Task<Failure> knowConversation(qint64 device, qint64 conversation)
 
 QCoro::Task<Failure> directMessages(QString data)
 {
-    const auto ids = idsOf(data, QLatin1Char(','), 2);
-    if (!ids) {
-        dropped(339, QStringLiteral("not \"device,conversation\""));
+    const auto ids = idsOrDropped(339, idsOf(data, QLatin1Char(','), 2), "device,conversation");
+    if (!ids)
         co_return std::nullopt;
-    }
     const Failure known = co_await knowConversation(ids->at(0), ids->at(1));
     const Failure records = failureOf(co_await BrowserApi::apiBrowserIMRecords(ids->at(1), 1));
     co_return known ? known : records;
@@ -209,11 +219,9 @@ QCoro::Task<Failure> directMessages(QString data)
 
 QCoro::Task<Failure> directMessageWaiting(QString data)
 {
-    const auto ids = idsOf(data, QLatin1Char(','), 2);
-    if (!ids) {
-        dropped(340, QStringLiteral("not \"device,conversation\""));
+    const auto ids = idsOrDropped(340, idsOf(data, QLatin1Char(','), 2), "device,conversation");
+    if (!ids)
         co_return std::nullopt;
-    }
     const Failure known = co_await knowConversation(ids->at(0), ids->at(1));
     WaitingQueue::pushWattingChat(QStringLiteral("im,%1,%2").arg(ids->at(0)).arg(ids->at(1)));
     co_return known;
@@ -230,11 +238,9 @@ std::optional<QPair<qint64, qint64>> pairOf(const QString &data)
 
 QCoro::Task<Failure> waChatChanged(QString data)
 {
-    const auto ids = pairOf(data);
-    if (!ids) {
-        dropped(345, QStringLiteral("not \"number|contact\""));
+    const auto ids = idsOrDropped(345, pairOf(data), "number|contact");
+    if (!ids)
         co_return std::nullopt;
-    }
     co_return failureOf(co_await Sync::refreshWaChatHistory(ids->second, false, 2));
 }
 
@@ -245,11 +251,9 @@ QCoro::Task<Failure> waContactsChanged(QString data)
 
 QCoro::Task<Failure> waMessage(QString data)
 {
-    const auto ids = pairOf(data);
-    if (!ids) {
-        dropped(347, QStringLiteral("not \"number|contact\""));
+    const auto ids = idsOrDropped(347, pairOf(data), "number|contact");
+    if (!ids)
         co_return std::nullopt;
-    }
     const auto [number, contact] = *ids;
     // A long-used installation's contacts are read once first asked for; messages that come
     // meanwhile wait for them in the order they came.
