@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "card_list.h"
 
+#include "kit/widgets/plain_tip.h"
 #include "press_hold.h"
 #include "util/box/box.h"
 
 #include <QPainter>
 #include <QSet>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -175,6 +177,18 @@ QSize CardDelegateBase::sizeHint(const QStyleOptionViewItem &option, const QMode
         m_heights.clear();
     m_heights.insert(key, height);
     return {width, height};
+}
+
+bool CardDelegateBase::answerTip(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index, const std::optional<QString> &tip)
+{
+    if (!tip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (tip->isEmpty())
+        QToolTip::hideText();
+    else
+        PlainTip::show(event->globalPos(), *tip, view);
+    return true;
 }
 
 void CardDelegateBase::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QHelpEvent>
 #include <QList>
 #include <QListView>
 #include <QPair>
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class Box;
@@ -148,6 +150,10 @@ protected:
     virtual void paintRow(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const = 0;
     // The height of the card of index at width, for cards of varying height.
     virtual int rowHeight(const QModelIndex &index, int width) const;
+    // Answers a help event with `tip`, the tip of the card's part under the pointer: none, as a
+    // plain delegate does; empty, with no tip (a tip showing goes); else with the tip, as written.
+    bool answerTip(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index, const std::optional<QString> &tip);
 
 private:
     int m_fixed;
@@ -168,6 +174,14 @@ public:
         return model ? model->at(index.row()) : nullptr;
     }
 
+    // A tool tip over a card is its part's (cardTip).
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        const T *record = event->type() == QEvent::ToolTip ? recordOf(index) : nullptr;
+        return answerTip(event, view, option, index, record ? cardTip(option, *record, event->pos()) : std::nullopt);
+    }
+
 protected:
     virtual void paintCard(QPainter *p, const QStyleOptionViewItem &option, const T &record) const = 0;
     virtual int cardHeight(const T &record, int width) const
@@ -175,6 +189,15 @@ protected:
         Q_UNUSED(record);
         Q_UNUSED(width);
         return fixedHeight();
+    }
+    // The tip of the card's part at `at`: empty where the part tells nothing; none where the card
+    // has no tips of its own.
+    virtual std::optional<QString> cardTip(const QStyleOptionViewItem &option, const T &record, const QPoint &at) const
+    {
+        Q_UNUSED(option);
+        Q_UNUSED(record);
+        Q_UNUSED(at);
+        return std::nullopt;
     }
 
     void paintRow(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -31,7 +30,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,19 +154,13 @@ protected:
     }
 
     // The mark tells what it means in its tip.
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const Batch::OwnTargetRow &row,
+                                   const QPoint &at) const override
     {
-        const Batch::OwnTargetRow *row = recordOf(index);
-        if (!row || event->type() != QEvent::ToolTip || row->target.mark == 0)
-            return CardDelegate<Batch::OwnTargetRow>::helpEvent(event, view, option, index);
-        const MessageText tip = row->target.mark == 1 ? m_list.markOn : m_list.markOff;
-        if (!tip || !markRect(option, row->target).contains(event->pos())) {
-            QToolTip::hideText();
-            return true;
-        }
-        PlainTip::show(event->globalPos(), tip(), view);
-        return true;
+        if (row.target.mark == 0)
+            return std::nullopt;
+        const MessageText tip = row.target.mark == 1 ? m_list.markOn : m_list.markOff;
+        return tip && markRect(option, row.target).contains(at) ? tip() : QString();
     }
 
 private:

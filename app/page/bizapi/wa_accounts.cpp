@@ -13,7 +13,6 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/plain_tip.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
 #include "util/config/config.h"
@@ -28,7 +27,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +35,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -186,27 +183,18 @@ void WaAccountCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
 }
 
 // A line cut short tells its whole text in the tip.
-bool WaAccountCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                              const QModelIndex &index)
+std::optional<QString> WaAccountCard::cardTip(const QStyleOptionViewItem &option, const WaAccount &account,
+                                              const QPoint &at) const
 {
-    const WaAccount *account = recordOf(index);
-    if (!account || event->type() != QEvent::ToolTip)
-        return CardDelegate<WaAccount>::helpEvent(event, view, option, index);
     const Places places = placesOf(option.rect);
-    QString tip;
-    if (places.name.contains(event->pos())
-        && QFontMetrics(CardPaint::font(Theme::Px::Body, true)).horizontalAdvance(account->name) > places.name.width())
-        tip = account->name;
-    else if (const QString origin = originLine(*account);
-             places.origin.contains(event->pos())
-             && QFontMetrics(CardPaint::font(Theme::Px::Caption)).horizontalAdvance(origin) > places.origin.width())
-        tip = origin;
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    PlainTip::show(event->globalPos(), tip, view);
-    return true;
+    if (places.name.contains(at)
+        && QFontMetrics(CardPaint::font(Theme::Px::Body, true)).horizontalAdvance(account.name) > places.name.width())
+        return account.name;
+    if (const QString origin = originLine(account);
+        places.origin.contains(at)
+        && QFontMetrics(CardPaint::font(Theme::Px::Caption)).horizontalAdvance(origin) > places.origin.width())
+        return origin;
+    return QString();
 }
 
 WaInfo::WaInfo(QWidget *parent)

@@ -36,10 +36,9 @@ public:
 
     explicit WaAccountCard(QObject *parent = nullptr);
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
-
 protected:
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WaAccount &account,
+                                   const QPoint &at) const override;
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaAccount &account) const override;
 };
 

@@ -32,7 +32,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -43,7 +42,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace WaapiInbox;
@@ -232,18 +230,10 @@ void WaapiHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
     CardPaint::glyph(p, places.tune, Icons::Fa::Sliders, Theme::Icon, 14);
 }
 
-bool WaapiHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                              const QModelIndex &index)
+std::optional<QString> WaapiHostCard::cardTip(const QStyleOptionViewItem &option, const WaapiNumberList::Row &row,
+                                              const QPoint &at) const
 {
-    const WaapiNumberList::Row *row = recordOf(index);
-    if (!row || event->type() != QEvent::ToolTip)
-        return CardDelegate<WaapiNumberList::Row>::helpEvent(event, view, option, index);
-    if (!placesOf(option.rect).account.contains(event->pos()) || row->account.name.isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    PlainTip::show(event->globalPos(), row->account.name, view);
-    return true;
+    return placesOf(option.rect).account.contains(at) ? row.account.name : QString();
 }
 
 WaapiHostBox::WaapiHostBox(QWidget *parent)
@@ -440,25 +430,16 @@ public:
         return QRect(row.right() - 42, row.top() + (row.height() - 30) / 2, 30, 30);
     }
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WaContact &contact,
+                                   const QPoint &at) const override
     {
-        const WaContact *contact = recordOf(index);
-        if (!contact || event->type() != QEvent::ToolTip)
-            return CardDelegate<WaContact>::helpEvent(event, view, option, index);
-        const Lines lines = linesOf(option.rect, *contact);
-        QString tip;
-        if (lines.name.contains(event->pos()))
-            tip = plusNumber(contact->number);
-        else if (lines.mark.contains(event->pos()))
-            if (const auto category = Boxes::contactCategories().find(contact->groupId))
-                tip = category->name;
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            return true;
-        }
-        PlainTip::show(event->globalPos(), tip, view);
-        return true;
+        const Lines lines = linesOf(option.rect, contact);
+        if (lines.name.contains(at))
+            return plusNumber(contact.number);
+        if (lines.mark.contains(at))
+            if (const auto category = Boxes::contactCategories().find(contact.groupId))
+                return category->name;
+        return QString();
     }
 
 protected:
@@ -686,28 +667,20 @@ void WaapiChatCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
                     Theme::Secondary);
 }
 
-bool WaapiChatCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                              const QModelIndex &index)
+std::optional<QString> WaapiChatCard::cardTip(const QStyleOptionViewItem &option, const WaContact &contact,
+                                              const QPoint &at) const
 {
-    const WaContact *contact = recordOf(index);
-    if (!contact || event->type() != QEvent::ToolTip)
-        return CardDelegate<WaContact>::helpEvent(event, view, option, index);
-    const Places places = placesOf(option.rect, *contact, m_selected.contains(contact->id));
-    const QPoint at = event->pos();
-    QString tip;
+    const Places places = placesOf(option.rect, contact, m_selected.contains(contact.id));
     if (places.name.contains(at))
-        tip = plusNumber(contact->number);
-    else if (places.mark.contains(at)) {
-        if (const auto category = Boxes::contactCategories().find(contact->groupId))
-            tip = category->name;
-    } else if (places.under.contains(at))
-        tip = WaContactExt::lastMsgDesc(*contact);
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        return true;
+        return plusNumber(contact.number);
+    if (places.mark.contains(at)) {
+        if (const auto category = Boxes::contactCategories().find(contact.groupId))
+            return category->name;
+        return QString();
     }
-    PlainTip::show(event->globalPos(), tip, view);
-    return true;
+    if (places.under.contains(at))
+        return WaContactExt::lastMsgDesc(contact);
+    return QString();
 }
 
 WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)

@@ -42,10 +42,9 @@ public:
 
     explicit WaapiHostCard(QObject *parent = nullptr);
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
-
 protected:
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WaapiNumberList::Row &row,
+                                   const QPoint &at) const override;
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaapiNumberList::Row &row) const override;
 };
 
@@ -167,10 +166,9 @@ public:
     // The chats drawn ticked and the chat drawn open.
     void setMarks(QList<qint64> selected, qint64 open);
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
-
 protected:
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WaContact &contact,
+                                   const QPoint &at) const override;
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WaContact &contact) const override;
 
 private:

@@ -18,7 +18,6 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/country_icon.h"
-#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
@@ -35,7 +34,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +43,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -518,24 +515,15 @@ bool WebsiteSeatStrips::scrollBy(qint64 site, int delta, int content, int shown)
     return true;
 }
 
-bool WebsiteHostCard::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                                const QModelIndex &index)
+std::optional<QString> WebsiteHostCard::cardTip(const QStyleOptionViewItem &option, const WebsiteHostRow &row,
+                                                const QPoint &at) const
 {
-    const WebsiteHostRow *row = recordOf(index);
-    if (!row || !row->site || event->type() != QEvent::ToolTip)
-        return CardDelegate<WebsiteHostRow>::helpEvent(event, view, option, index);
-    const Places places = placesAt(option.rect, *row);
-    QString tip;
-    if (places.tune.contains(event->pos()))
-        tip = S::websiteSeat();
-    if (const int seat = places.seatAt(event->pos()); seat >= 0)
-        tip = row->seats.at(seat).nick;
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    PlainTip::show(event->globalPos(), tip, view);
-    return true;
+    if (!row.site)
+        return std::nullopt;
+    const Places places = placesAt(option.rect, row);
+    if (const int seat = places.seatAt(at); seat >= 0)
+        return row.seats.at(seat).nick;
+    return places.tune.contains(at) ? S::websiteSeat() : QString();
 }
 
 void WebsiteHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteHostRow &row) const
@@ -632,27 +620,18 @@ WebsiteVisitorCardItem::Places WebsiteVisitorCardItem::placesOf(const QRect &r, 
 
 // The device's name over its mark, the country's over its flag, the region and the city over the
 // city.
-bool WebsiteVisitorCardItem::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                                       const QModelIndex &index)
+std::optional<QString> WebsiteVisitorCardItem::cardTip(const QStyleOptionViewItem &option,
+                                                       const WebsiteVisitorModel &visitor, const QPoint &at) const
 {
-    const WebsiteVisitorModel *visitor = recordOf(index);
-    if (!visitor || event->type() != QEvent::ToolTip)
-        return CardDelegate<WebsiteVisitorModel>::helpEvent(event, view, option, index);
-    const bool flagShown = !Tools::countryFlag(visitor->countryShort, 10, 1.0).isNull();
-    const Places places = placesOf(option.rect, *visitor, option.font, flagShown);
-    QString tip;
-    if (places.face.contains(event->pos()))
-        tip = WebsiteColumns::deviceName(visitor->ua);
-    else if (places.flag.contains(event->pos()))
-        tip = visitor->countryLong;
-    else if (places.city.contains(event->pos()))
-        tip = visitor->region + QLatin1Char(',') + visitor->city;
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    PlainTip::show(event->globalPos(), tip, view);
-    return true;
+    const bool flagShown = !Tools::countryFlag(visitor.countryShort, 10, 1.0).isNull();
+    const Places places = placesOf(option.rect, visitor, option.font, flagShown);
+    if (places.face.contains(at))
+        return WebsiteColumns::deviceName(visitor.ua);
+    if (places.flag.contains(at))
+        return visitor.countryLong;
+    if (places.city.contains(at))
+        return visitor.region + QLatin1Char(',') + visitor.city;
+    return QString();
 }
 
 void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &option,

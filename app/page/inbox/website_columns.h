@@ -114,10 +114,9 @@ public:
     WebsiteSeatStrips &strips() { return m_strips; }
     const WebsiteSeatStrips &strips() const { return m_strips; }
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
-
 protected:
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WebsiteHostRow &row,
+                                   const QPoint &at) const override;
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteHostRow &row) const override;
     int cardHeight(const WebsiteHostRow &row, int width) const override;
 
@@ -170,10 +169,9 @@ public:
     };
     static Places placesOf(const QRect &row, const WebsiteVisitorModel &visitor, const QFont &font, bool flagShown);
 
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
-
 protected:
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const WebsiteVisitorModel &visitor,
+                                   const QPoint &at) const override;
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteVisitorModel &visitor) const override;
 };
 

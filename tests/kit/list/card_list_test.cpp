@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/list/card_list.h"
 #include "kit/toast/toast_pill.h"
+#include "kit/widgets/plain_tip.h"
 #include "memory_box.h"
 #include "view_fixture.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace std::chrono_literals;
@@ -39,6 +42,7 @@ public:
     mutable QHash<QString, int> painted;
     mutable QHash<QString, int> measured;
     mutable QHash<QString, QString> drawnText;
+    QHash<QString, QString> tips; // by key; a card of no key here has no tips
 
 protected:
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const Card &card) const override
@@ -51,6 +55,10 @@ protected:
     {
         ++measured[card.key];
         return 30 * card.lines;
+    }
+    std::optional<QString> cardTip(const QStyleOptionViewItem &, const Card &card, const QPoint &) const override
+    {
+        return tips.contains(card.key) ? std::optional(tips.value(card.key)) : std::nullopt;
     }
 };
 
@@ -253,6 +261,39 @@ TEST_F(CardListTest, VaryingHeightsAreMeasuredOncePerRecord)
     EXPECT_GE(delegate->measured.value(QStringLiteral("a")), 1);
     EXPECT_EQ(delegate->measured.value(QStringLiteral("b")), 0);
     EXPECT_EQ(delegate->measured.value(QStringLiteral("c")), 0);
+}
+
+// A tool tip over a card is the card's own, shown as written (markup included); where the card
+// tells nothing the tip showing goes, and a card without tips leaves the event to the plain
+// delegate, which finds no tip in the model.
+TEST_F(CardListTest, ATipOverACardIsTheCardsOwnAsWritten)
+{
+    open();
+    const QString markup = QStringLiteral("<b>Ana</b> & co");
+    delegate->tips = {{QStringLiteral("a"), markup}, {QStringLiteral("b"), QString()}};
+    cards->setRows(three());
+    settle();
+    QListView *view = cards->view();
+    const auto help = [&](int row) {
+        const QModelIndex index = cards->model()->index(row);
+        QStyleOptionViewItem option;
+        option.rect = view->visualRect(index);
+        const QPoint at = option.rect.center();
+        QHelpEvent event(QEvent::ToolTip, at, viewport()->mapToGlobal(at));
+        return delegate->helpEvent(&event, view, option, index);
+    };
+    QToolTip::hideText();
+
+    EXPECT_TRUE(help(0));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), PlainTip::of(markup));
+    // A tip goes a moment after it is told to.
+    const auto hidden = [] { return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000); };
+    EXPECT_TRUE(help(1)) << "a part that tells nothing answers the event";
+    EXPECT_TRUE(hidden());
+    ASSERT_TRUE(help(0));
+    EXPECT_FALSE(help(2)) << "no tip in the model for the plain delegate";
+    EXPECT_TRUE(hidden());
 }
 
 // The empty state takes the list's place while there are no rows, unless the list does not allow
