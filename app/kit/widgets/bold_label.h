@@ -7,14 +7,16 @@
 #include <QFont>
 #include <QLabel>
 
-// Sets the widget's type to bold, `pixels` high (0 keeps the font's size).
+// Sets the widget's type to bold, `pixels` high (0 keeps the font's size). The style sheet sizes
+// every text, so the size is its rule of the widget's `typeSize` (a font's own size would lose to
+// the sheet); give it before the widget is polished.
 inline void setBoldType(QWidget *widget, int pixels)
 {
     QFont font = widget->font();
     font.setBold(true);
-    if (pixels > 0)
-        font.setPixelSize(pixels);
     widget->setFont(font);
+    if (pixels > 0)
+        widget->setProperty("typeSize", pixels);
 }
 
 // A label in bold type, `pixels` high (0 keeps the font's size): a heading over a part of a

@@ -6,6 +6,7 @@
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/clickable_widget.h"
 #include "util/store/settings.h"
@@ -77,10 +78,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     menu->setPalette(white);
     auto *column = BoxLayout::column(menu, {}, 0);
     m_title = new QLabel(menu);
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    bold.setPixelSize(Theme::Px::MenuTitle);
-    m_title->setFont(bold);
+    setBoldType(m_title, Theme::Px::MenuTitle);
     m_title->setContentsMargins(16, 14, 16, 14);
     column->addWidget(m_title);
     column->addWidget(thinRule(menu));

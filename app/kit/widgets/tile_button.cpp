@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
+#include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/platform_widgets.h"
@@ -38,10 +39,7 @@ TileButton::TileButton(const PlatformTile &tile, QWidget *parent, std::function<
     auto *titleLabel = new QLabel(this);
     Tr::text(titleLabel, makeTitle);
     titleLabel->setObjectName(QStringLiteral("tileTitle"));
-    QFont f = titleLabel->font();
-    f.setPixelSize(Theme::Px::CardTitle);
-    f.setBold(true);
-    titleLabel->setFont(f);
+    setBoldType(titleLabel, Theme::Px::CardTitle);
     titleLabel->setWordWrap(true);
     texts->addWidget(titleLabel);
     auto *descriptionLabel = new OneLineLabel(QString(), 60, this);

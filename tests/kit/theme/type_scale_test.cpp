@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/bold_label.h"
 #include "themed_fixture.h"
 
 #include <QFont>
@@ -22,6 +23,7 @@ TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
         const char *what;
         std::function<void(QLabel *)> style;
         int pixels;
+        bool bold = false; // the rule keeps the label's own bold type
     };
     const Case cases[] = {
         {"body", [](QLabel *) {}, Theme::Px::Body},
@@ -35,6 +37,14 @@ TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
         {"device name", [](QLabel *l) { l->setObjectName(QStringLiteral("PlatformDeviceName")); }, Theme::Px::DeviceName},
         {"settings section", [](QLabel *l) { l->setObjectName(QStringLiteral("WaHomeSectionTitle")); }, Theme::Px::SectionTitle},
         {"category chip", [](QLabel *l) { l->setObjectName(QStringLiteral("CategoryName")); }, Theme::Px::ChipTitle},
+        // Bold type of a size (setBoldType, boldLabel).
+        {"bold card title", [](QLabel *l) { setBoldType(l, Theme::Px::CardTitle); }, Theme::Px::CardTitle, true},
+        {"bold section title", [](QLabel *l) { setBoldType(l, Theme::Px::SectionTitle); }, Theme::Px::SectionTitle, true},
+        {"bold page title", [](QLabel *l) { setBoldType(l, Theme::Px::PageTitle); }, Theme::Px::PageTitle, true},
+        {"bold menu title", [](QLabel *l) { setBoldType(l, Theme::Px::MenuTitle); }, Theme::Px::MenuTitle, true},
+        {"bold band value", [](QLabel *l) { setBoldType(l, Theme::Px::BandValue); }, Theme::Px::BandValue, true},
+        {"bold band figure", [](QLabel *l) { setBoldType(l, Theme::Px::BandFigure); }, Theme::Px::BandFigure, true},
+        {"bold body", [](QLabel *l) { setBoldType(l, Theme::Px::Body); }, Theme::Px::Body, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -43,6 +53,8 @@ TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
         c.style(label);
         label->ensurePolished();
         EXPECT_EQ(label->font().pixelSize(), c.pixels);
+        if (c.bold)
+            EXPECT_TRUE(label->font().bold());
     }
 }
 
