@@ -150,13 +150,10 @@ QWidget *chipWidget(const QString &text, const QString &line, const ChipMark *ma
     auto *name = new ChipText(text, textWidth, chip);
     ChipText *under = nullptr;
     if (!line.isEmpty()) {
-        QFont top = name->font();
-        top.setPixelSize(Theme::Px::ChipName);
-        name->setFont(top);
+        // Two lines: the style sheet sizes the name and the line under it by their `chipLine`.
+        name->setProperty("chipLine", QStringLiteral("name"));
         under = new ChipText(line, textWidth, chip); // white, as the name
-        QFont small = under->font();
-        small.setPixelSize(Theme::Px::Chip);
-        under->setFont(small);
+        under->setProperty("chipLine", QStringLiteral("under"));
     }
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));

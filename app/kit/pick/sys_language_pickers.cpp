@@ -28,10 +28,7 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
     , m_kind(kind)
     , m_id(id)
 {
-    QFont bold = font();
-    bold.setPointSize(Theme::Pt::LanguagePicker);
-    bold.setBold(true);
-    setFont(bold);
+    setProperty("languagePicker", true); // the style sheet sets its bold type
     setMaximumWidth(MaxWidth);
 
     const QList<TrLanguage> &languages = SysLanguages::trLanguages();

@@ -5,8 +5,10 @@
 #include "kit/widgets/bold_label.h"
 #include "themed_fixture.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QVariant>
 
 #include <functional>
 
@@ -55,6 +57,50 @@ TEST_F(TypeScaleTest, TheStyleSheetDrawsTheScalesSizes)
         EXPECT_EQ(label->font().pixelSize(), c.pixels);
         if (c.bold)
             EXPECT_TRUE(label->font().bold());
+    }
+}
+
+template <typename W>
+std::function<QWidget *(QWidget *)> named(const char *name, const char *property = nullptr, QVariant value = {})
+{
+    return [=](QWidget *parent) {
+        auto *widget = new W(parent);
+        if (name)
+            widget->setObjectName(QLatin1String(name));
+        if (property)
+            widget->setProperty(property, value);
+        return widget;
+    };
+}
+
+// Widgets the style sheet sizes by their names or properties, in pixels or in points: each
+// stands in the size of its role on the scale.
+TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<QWidget *(QWidget *)> make;
+        int pixels;   // -1: sized in points
+        qreal points; // -1: sized in pixels
+        bool bold = false;
+    };
+    const Case cases[] = {
+        // In pixels.
+        {"two-line chip's name", named<QLabel>("ChipText", "chipLine", QStringLiteral("name")), Theme::Px::ChipName, -1},
+        {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
+        // In points.
+        {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget *widget = c.make(window.get());
+        window->layout()->addWidget(widget);
+        widget->ensurePolished();
+        QFont font = widget->font();
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
+        EXPECT_EQ(font.bold(), c.bold);
     }
 }
 
