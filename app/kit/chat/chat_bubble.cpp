@@ -80,14 +80,11 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
     row->addStretch();
     if (!frame.side.isEmpty()) {
         m_side = new QLabel(frame.side, this);
-        m_side->setObjectName(QStringLiteral("BubbleSide"));
+        m_side->setObjectName(QStringLiteral("BubbleSide")); // the style sheet sets its smaller size
         m_side->setTextFormat(Qt::PlainText);
         QPalette grey = m_side->palette();
         grey.setColor(QPalette::WindowText, ChatPalette::Time);
         m_side->setPalette(grey);
-        QFont small = m_side->font();
-        small.setPointSize(Theme::Pt::BubbleSide);
-        m_side->setFont(small);
         row->addWidget(m_side, 0, Qt::AlignVCenter);
     }
     row->addWidget(block);

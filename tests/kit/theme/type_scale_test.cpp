@@ -91,6 +91,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
         // In points.
         {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
+        {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
