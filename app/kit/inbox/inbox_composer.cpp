@@ -153,9 +153,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     column->addWidget(m_field, 1);
     m_field->setFrameShape(QFrame::NoFrame);
     m_field->document()->setDocumentMargin(8); // the text clear of the pane's edges
-    QFont font = m_field->font();
-    font.setPointSize(Theme::Pt::Composer);
-    m_field->setFont(font);
+    m_field->setObjectName(QStringLiteral("ComposerField")); // the style sheet sets the typed text's size
     m_field->installEventFilter(this);
     // Clicks land on the field's viewport; one there closes the emoji panel even when the field
     // already has the focus.

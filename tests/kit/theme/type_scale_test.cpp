@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVariant>
 
 #include <functional>
@@ -91,6 +93,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
         // In points.
         {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
+        {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
         {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
     };
     for (const Case &c : cases) {
@@ -99,6 +102,9 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         window->layout()->addWidget(widget);
         widget->ensurePolished();
         QFont font = widget->font();
+        // A text edit's text stands in its document's font, which follows the edit's.
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+            font = edit->document()->defaultFont();
         EXPECT_EQ(font.pixelSize(), c.pixels);
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
         EXPECT_EQ(font.bold(), c.bold);
