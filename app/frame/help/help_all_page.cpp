@@ -137,9 +137,8 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     m_article->setFrameShape(QFrame::NoFrame);
     Theme::setLook(m_article, Theme::Look::HelpArticle);
     m_article->document()->setDocumentMargin(0);
-    QFont body = m_article->font();
-    body.setPixelSize(Theme::Px::Article);
-    m_article->document()->setDefaultFont(body);
+    // The article's text takes the browser's font, which the style sheet sizes by its name.
+    m_article->setObjectName(QStringLiteral("HelpArticle"));
     connect(m_article, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         // A link without an address leads to the maker's home page.
         Tools::launchWebURL(url.isEmpty() ? Config::webHost() : url.toString());

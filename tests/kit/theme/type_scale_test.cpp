@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -89,6 +90,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
     };
     const Case cases[] = {
         // In pixels.
+        {"help article", named<QTextBrowser>("HelpArticle"), Theme::Px::Article, -1},
         {"two-line chip's name", named<QLabel>("ChipText", "chipLine", QStringLiteral("name")), Theme::Px::ChipName, -1},
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
         // In points.
@@ -104,6 +106,8 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         QFont font = widget->font();
         // A text edit's text stands in its document's font, which follows the edit's.
         if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
+            font = edit->document()->defaultFont();
+        else if (auto *edit = qobject_cast<QTextEdit *>(widget))
             font = edit->document()->defaultFont();
         EXPECT_EQ(font.pixelSize(), c.pixels);
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
