@@ -48,7 +48,7 @@ QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
     auto *chip = new PlatformWidgets::Chip(*name, look.text, look.fill, parent);
     chip->setObjectName(QStringLiteral("label"));
     chip->setToolTip(S::label());
-    chip->setFont(look.font);
+    chip->setProperty("small", small); // the style sheet sizes its text, as a phone's label chip
     chip->setCursor(Qt::PointingHandCursor);
     const QString location = QStringLiteral("/browser/%1/config").arg(device.id);
     QObject::connect(chip, &PlatformWidgets::Chip::clicked, chip, [location] { Navigation::go(location); });

@@ -3,6 +3,7 @@
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/bold_label.h"
+#include "kit/widgets/platform_widgets.h"
 #include "themed_fixture.h"
 
 #include <QComboBox>
@@ -88,6 +89,14 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         qreal points; // -1: sized in pixels
         bool bold = false;
     };
+    const auto labelChip = [](bool small) {
+        return [small](QWidget *parent) -> QWidget * {
+            auto *chip = new PlatformWidgets::Chip(QStringLiteral("Warm leads"), Qt::white, Qt::black, parent);
+            chip->setObjectName(QStringLiteral("label"));
+            chip->setProperty("small", small);
+            return chip;
+        };
+    };
     const Case cases[] = {
         // In pixels.
         {"help article", named<QTextBrowser>("HelpArticle"), Theme::Px::Article, -1},
@@ -97,6 +106,8 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
         {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
         {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
+        {"label chip", labelChip(false), -1, Theme::Pt::LabelChipLarge},
+        {"label chip, small", labelChip(true), -1, Theme::Pt::LabelChip},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
