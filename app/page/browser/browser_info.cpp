@@ -69,11 +69,9 @@ BrowserInfo::BrowserInfo(QWidget *parent)
     column->setMaximumWidth(800);
     auto *layout = new QVBoxLayout(column);
     layout->setSpacing(12);
-    QFont big = m_heading->font();
-    big.setPixelSize(Theme::Px::InfoHeading);
-    big.setBold(true);
-    m_heading->setFont(big);
-    // Under the theme the heading role sets its size; it stands larger than the cards' titles.
+    // The heading role's bold type and colour, in the style sheet's larger size of its name: it
+    // stands larger than the cards' titles.
+    m_heading->setObjectName(QStringLiteral("InfoHeading"));
     m_heading->setProperty("textStyle", QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignRight);
     // A long question (Malay runs past the column's width) breaks onto a second line rather than

@@ -100,6 +100,14 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
     const Case cases[] = {
         // In pixels.
         {"help article", named<QTextBrowser>("HelpArticle"), Theme::Px::Article, -1},
+        {"information heading",
+         [](QWidget *parent) -> QWidget * {
+             auto *label = new QLabel(parent);
+             label->setObjectName(QStringLiteral("InfoHeading"));
+             Theme::setTextStyle(label, Theme::TextStyle::Heading);
+             return label;
+         },
+         Theme::Px::InfoHeading, -1, true},
         {"two-line chip's name", named<QLabel>("ChipText", "chipLine", QStringLiteral("name")), Theme::Px::ChipName, -1},
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
         // In points.
