@@ -36,14 +36,11 @@ FieldText fixedText(const QString &text)
     return [text] { return text; };
 }
 
-// Captions of the task form are larger than the kit's.
+// Captions of the task form are larger than the kit's: the style sheet sizes them by `taskCaption`.
 void taskCaption(const FormRow &row)
 {
-    if (!row.caption)
-        return;
-    QFont font = row.caption->font();
-    font.setPointSize(Theme::Pt::FormCaption);
-    row.caption->setFont(font);
+    if (row.caption)
+        row.caption->setProperty("taskCaption", true);
 }
 
 // A divider whose `def` is "v": a short indigo vertical rule.

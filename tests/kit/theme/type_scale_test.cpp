@@ -114,6 +114,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
         {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
         {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
+        {"task form caption", named<QLabel>(nullptr, "taskCaption", true), -1, Theme::Pt::FormCaption},
         {"label chip", labelChip(false), -1, Theme::Pt::LabelChipLarge},
         {"label chip, small", labelChip(true), -1, Theme::Pt::LabelChip},
     };
