@@ -54,14 +54,14 @@ QWidget *waapiMedia(QWidget *view, const WaMarktingParamResource &media, bool ou
     return box;
 }
 
-QLabel *waapiLine(const QString &text, int points, QWidget *parent)
+// A line of a template's bubble; the style sheet sizes it by its `bubbleLine` ("title", "text",
+// "footer").
+QLabel *waapiLine(const QString &text, const char *line, QWidget *parent)
 {
     auto *label = new QLabel(PlainText::bubble(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPointSize(points);
-    label->setFont(f);
+    label->setProperty("bubbleLine", QLatin1String(line));
     return label;
 }
 
@@ -92,11 +92,7 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
     if (parts->header) {
         const WaMarktingHead &head = *parts->header;
         if (WaMarktingHeadExt::isFormat(head, QStringLiteral("text"))) {
-            QLabel *title = waapiLine(WaMarktingHeadExt::getFontExampleContent(head), Theme::Pt::BubbleTitle, box);
-            QFont bold = title->font();
-            bold.setBold(true);
-            title->setFont(bold);
-            column->addWidget(title);
+            column->addWidget(waapiLine(WaMarktingHeadExt::getFontExampleContent(head), "title", box));
         } else {
             char32_t mark = 0;
             if (WaMarktingHeadExt::isFormat(head, QStringLiteral("image")))
@@ -116,9 +112,9 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
             }
         }
     }
-    column->addWidget(waapiLine(WaMarktingBodyExt::getExampleContent(parts->body), Theme::Pt::BubbleText, box));
+    column->addWidget(waapiLine(WaMarktingBodyExt::getExampleContent(parts->body), "text", box));
     if (parts->footer) {
-        QLabel *footer = waapiLine(parts->footer->text, Theme::Pt::BubbleFooter, box);
+        QLabel *footer = waapiLine(parts->footer->text, "footer", box);
         QPalette grey = footer->palette();
         grey.setColor(QPalette::WindowText, ChatPalette::Time);
         footer->setPalette(grey);
@@ -149,7 +145,7 @@ QWidget *waapiTemplateButtons(const WaMessage &message, const WaMessageSendTempl
     for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
         auto *frame = new RoundFrame(ChatPalette::Incoming, 8, box);
         auto *inner = BoxLayout::column(frame, {8, 6, 8, 6});
-        QLabel *line = waapiLine(button.text, Theme::Pt::BubbleText, frame);
+        QLabel *line = waapiLine(button.text, "text", frame);
         line->setAlignment(Qt::AlignCenter);
         QPalette blue = line->palette();
         blue.setColor(QPalette::WindowText, ChatPalette::Media);
