@@ -161,6 +161,9 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     inside->setSpacing(compact ? 2 : 6);
     m_notice = new QToolButton(ring);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));
+    // The style sheet sizes the state, the hint under it and the category by their names, smaller
+    // in the compact box.
+    m_notice->setProperty("compact", compact);
     m_notice->setAutoRaise(true);
     m_notice->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(m_notice, &QToolButton::clicked, this, [this] { tap(); });
@@ -170,9 +173,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_cancelHint->setAutoRaise(true);
     m_cancelHint->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Theme::setLook(m_cancelHint, Theme::Look::BlueToolButton);
-    QFont hintFont = m_cancelHint->font();
-    hintFont.setPixelSize(compact ? Theme::Px::UploadCancelCompact : Theme::Px::UploadCancel);
-    m_cancelHint->setFont(hintFont);
+    m_cancelHint->setProperty("compact", compact);
     m_cancelHint->hide();
     connect(m_cancelHint, &QToolButton::clicked, this, [this] { tap(); });
     auto *line = new QFrame(ring);
@@ -183,9 +184,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_categoryButton->setAutoRaise(true);
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_categoryButton->setIcon(Icons::faIcon(Icons::Fa::Tag, compact ? 12 : 18, Theme::Icon));
-    QFont font = m_categoryButton->font();
-    font.setPixelSize(compact ? Theme::Px::UploadCategoryCompact : Theme::Px::UploadCategory);
-    m_categoryButton->setFont(font);
+    m_categoryButton->setProperty("compact", compact);
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
     inside->addWidget(m_notice, 0, Qt::AlignHCenter);
     inside->addWidget(m_cancelHint, 0, Qt::AlignHCenter);
@@ -239,9 +238,6 @@ void UploadBoxPage::redraw()
     const bool compact = m_options.compact;
     m_counter->setText(QStringLiteral("%1/%2").arg(m_done).arg(m_picked));
     static_cast<UploadRing *>(m_ring)->setShare(m_total > 0 ? qMin(1.0, double(m_sent) / double(m_total)) : 0.0);
-    QFont font = m_notice->font();
-    font.setBold(true);
-    font.setPixelSize(compact ? Theme::Px::UploadStateCompact : Theme::Px::UploadState);
     m_notice->setIcon({});
     m_notice->setText({});
     m_notice->setToolTip({});
@@ -270,7 +266,6 @@ void UploadBoxPage::redraw()
         break;
     }
     }
-    m_notice->setFont(font);
     m_cancelHint->setVisible(m_statue == UploadStatue::uploading);
     m_notice->setToolButtonStyle(m_notice->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));

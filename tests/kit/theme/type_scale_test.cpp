@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVariant>
 
 #include <functional>
@@ -110,6 +111,12 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
          Theme::Px::InfoHeading, -1, true},
         {"two-line chip's name", named<QLabel>("ChipText", "chipLine", QStringLiteral("name")), Theme::Px::ChipName, -1},
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},
+        {"upload state", named<QToolButton>("uploadNotice"), Theme::Px::UploadState, -1, true},
+        {"upload state, compact", named<QToolButton>("uploadNotice", "compact", true), Theme::Px::UploadStateCompact, -1, true},
+        {"upload cancel hint", named<QToolButton>("uploadCancelHint"), Theme::Px::UploadCancel, -1},
+        {"upload cancel hint, compact", named<QToolButton>("uploadCancelHint", "compact", true), Theme::Px::UploadCancelCompact, -1},
+        {"upload category", named<QToolButton>("uploadCategory"), Theme::Px::UploadCategory, -1},
+        {"upload category, compact", named<QToolButton>("uploadCategory", "compact", true), Theme::Px::UploadCategoryCompact, -1},
         // In points.
         {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
         {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
