@@ -111,7 +111,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     QPalette grey = time->palette();
     grey.setColor(QPalette::WindowText, ChatPalette::Time);
     time->setPalette(grey);
-    time->setFont(Theme::smaller(time->font(), Theme::Px::Least));
+    time->setObjectName(QStringLiteral("MessageTime")); // the style sheet sets it a step under the body
 
     if (m_outgoing) {
         row->addStretch();
