@@ -928,9 +928,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         column->addSpacing(20);
         auto *text = new QLabel(m_empty);
         Tr::text(text, &S::selectOneItem);
-        QFont small = text->font();
-        small.setPointSize(Theme::Pt::EmptyNote);
-        text->setFont(small);
+        text->setObjectName(QStringLiteral("CollectEmptyNote")); // the style sheet sizes it
         column->addWidget(text, 0, Qt::AlignHCenter);
         column->addStretch(1);
         root->addWidget(m_empty, 1);

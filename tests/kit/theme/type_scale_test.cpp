@@ -123,6 +123,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
         {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
         {"task form caption", named<QLabel>(nullptr, "taskCaption", true), -1, Theme::Pt::FormCaption},
+        {"empty list's note", named<QLabel>("CollectEmptyNote"), -1, Theme::Pt::EmptyNote},
         {"template's header", named<QLabel>(nullptr, "bubbleLine", QStringLiteral("title")), -1, Theme::Pt::BubbleTitle, true},
         {"template's text", named<QLabel>(nullptr, "bubbleLine", QStringLiteral("text")), -1, Theme::Pt::BubbleText},
         {"template's footer", named<QLabel>(nullptr, "bubbleLine", QStringLiteral("footer")), -1, Theme::Pt::BubbleFooter},
