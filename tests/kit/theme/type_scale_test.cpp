@@ -109,6 +109,7 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
              return label;
          },
          Theme::Px::InfoHeading, -1, true},
+        {"tool heading", named<QLabel>(nullptr, "toolHeading", true), qRound(Theme::Px::Body * Theme::Scale::ToolHeading), -1},
         {"message time", named<QLabel>("MessageTime"), Theme::smaller(Theme::pixelFont(Theme::Px::Body), Theme::Px::Least).pixelSize(), -1},
         {"two-line chip's name", named<QLabel>("ChipText", "chipLine", QStringLiteral("name")), Theme::Px::ChipName, -1},
         {"two-line chip's line", named<QLabel>("ChipText", "chipLine", QStringLiteral("under")), Theme::Px::Chip, -1},

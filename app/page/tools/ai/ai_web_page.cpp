@@ -184,7 +184,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
     auto *row = BoxLayout::row(bar, {16, 6, 10, 6}, 2);
     auto *title = new QLabel(m_service.title, bar);
     title->setObjectName(QStringLiteral("aiWebTitle"));
-    AiWidgets::makeBold(title, Theme::Scale::ToolHeading);
+    AiWidgets::makeHeading(title);
     row->addWidget(title, 1);
     m_home = barButton(Icons::Fa::House, QStringLiteral("webHome"), bar);
     m_back = barButton(Icons::Fa::ArrowLeft, QStringLiteral("webBack"), bar);

@@ -214,11 +214,17 @@ void besideRule(QWidget *owner, QWidget *left, QWidget *right)
     row->addWidget(right, 1);
 }
 
-void makeBold(QLabel *label, qreal scale)
+void makeBold(QLabel *label)
 {
     QFont bold = label->font();
     bold.setBold(true);
-    label->setFont(scale != 1 ? Theme::scaled(bold, scale) : bold);
+    label->setFont(bold);
+}
+
+void makeHeading(QLabel *label)
+{
+    makeBold(label);
+    label->setProperty("toolHeading", true);
 }
 
 void clearLayout(QLayout *layout)

@@ -130,8 +130,11 @@ QFrame *rule(Qt::Orientation orientation, QWidget *parent);
 // taking the rest.
 void besideRule(QWidget *owner, QWidget *left, QWidget *right);
 
-// Draws the label's text in the bold of its font, `scale` times as large.
-void makeBold(QLabel *label, qreal scale = 1);
+// Draws the label's text in the bold of its font.
+void makeBold(QLabel *label);
+
+// A tool page's heading: bold, and larger than the body by the style sheet's rule of `toolHeading`.
+void makeHeading(QLabel *label);
 
 // Removes and deletes every item of the layout (nested layouts included).
 void clearLayout(QLayout *layout);

@@ -267,7 +267,7 @@ AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
     auto *heading = new QWidget(panel);
     auto *headRow = BoxLayout::row(heading, {16, 14, 12, 6});
     m_heading = new QLabel(heading);
-    AiWidgets::makeBold(m_heading, Theme::Scale::ToolHeading);
+    AiWidgets::makeHeading(m_heading);
     headRow->addWidget(m_heading);
     column->addWidget(heading);
     m_list = new QVBoxLayout;
