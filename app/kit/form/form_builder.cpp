@@ -533,6 +533,7 @@ void fitCaption(QLabel *caption, int maxWidth)
     if (maxWidth <= 0)
         return;
     caption->setMaximumWidth(maxWidth);
+    caption->ensurePolished(); // measured in the size the style sheet gives it
     const bool wraps = caption->fontMetrics().horizontalAdvance(caption->text()) > maxWidth;
     caption->setWordWrap(wraps);
     // A wrapped caption takes the whole width it may, and the height its lines need there: its

@@ -4,6 +4,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
 #include "model/task_ext.h"
 #include "page/task/task_common_config.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -211,6 +213,30 @@ TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
     EXPECT_EQ(left(const_cast<QWidget *>(chosen)), column);
+}
+
+// Under the application's style sheet, which sizes every text, the captions stand in the task
+// form's larger size; one that wraps in it is as tall as all its lines.
+TEST_F(TaskForms, CaptionsTakeTheSheetsSizeWithAllTheirLines)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const QList<TaskForm> items{
+        item(R"({"name":"a","label":"N","index":0,"ui_type":"input","def":"","show":true})"),
+        item(R"({"name":"b","label":"Messages per run","index":1,"ui_type":"input","def":0,"show":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    form.resize(400, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto *shortOne = form.findChild<QLabel *>(QStringLiteral("a_caption"));
+    const auto *longOne = form.findChild<QLabel *>(QStringLiteral("b_caption"));
+    ASSERT_TRUE(shortOne && longOne);
+    EXPECT_DOUBLE_EQ(longOne->font().pointSizeF(), Theme::Pt::FormCaption);
+    EXPECT_TRUE(longOne->font().bold());
+    EXPECT_FALSE(shortOne->wordWrap());
+    ASSERT_TRUE(longOne->wordWrap());
+    EXPECT_GE(longOne->height(), longOne->heightForWidth(longOne->width()));
 }
 
 // One form for all items: a labelled divider heads the items after it, and the editors on both
