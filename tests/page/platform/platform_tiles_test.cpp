@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "model/manager_model.h"
@@ -19,8 +20,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -402,11 +405,16 @@ TEST_F(PlatformTiles, SmallDeviceViews)
     label.name = QStringLiteral("VIP");
     MvTest::store().label->putRecord(QStringLiteral("9"), label);
     device.label = 9;
+    // Under the application's style sheet, which sizes the chips' texts.
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     auto *small = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, true));
     auto *large = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, false));
     ASSERT_NE(small, nullptr);
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(small->text(), QStringLiteral("VIP"));
+    small->ensurePolished();
+    large->ensurePolished();
     EXPECT_LT(small->font().pointSize(), large->font().pointSize());
     device.label = 10;
     EXPECT_EQ(BrowserExt::labelItem(device, &parent, true), nullptr);
