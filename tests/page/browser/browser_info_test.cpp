@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
+#include "kit/theme/theme.h"
 #include "page/browser/browser_info.h"
 #include "util/config/config.h"
 #include "util/config/platform.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <fake_plugins.h>
 #include <plugin_registry.h>
@@ -32,9 +35,11 @@ TEST_F(BrowserFixture, HelpPageShowsTheDisplayOnlyOnADoubleClick)
 }
 
 // The heading's question runs past the column in Malay: it breaks onto a second line within the
-// page, its start and its end both shown.
+// page, its start and its end both shown. The application's style sheet sizes the heading.
 TEST_F(BrowserFixture, HelpHeadingStaysWholeInALongLanguage)
 {
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     S::load(S::localeForLang(QStringLiteral("ms")));
     {
         BrowserInfo page;
