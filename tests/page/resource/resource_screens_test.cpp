@@ -5,6 +5,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_slot.h"
 #include "main/wiring.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -152,7 +154,12 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     EXPECT_EQ(page->notice()->text(), S::b84());
     EXPECT_TRUE(page->cancelHint()->isVisible());
     EXPECT_EQ(page->cancelHint()->text(), S::b85());
-    EXPECT_LT(page->cancelHint()->font().pixelSize(), page->notice()->font().pixelSize());
+    {
+        // Under the application's style sheet, which sizes both texts.
+        qApp->setStyleSheet(Theme::styleSheet());
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        EXPECT_LT(page->cancelHint()->font().pixelSize(), page->notice()->font().pixelSize());
+    }
     page->cancelHint()->click();
     EXPECT_EQ(page->statue(), Statue::noSelect);
     EXPECT_FALSE(page->cancelHint()->isVisible());
