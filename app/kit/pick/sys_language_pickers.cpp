@@ -28,7 +28,10 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
     , m_kind(kind)
     , m_id(id)
 {
-    setProperty("languagePicker", true); // the style sheet sets its bold type
+    QFont bold = font();
+    bold.setPointSize(Theme::Pt::LanguagePicker);
+    bold.setBold(true);
+    setFont(bold);
     setMaximumWidth(MaxWidth);
 
     const QList<TrLanguage> &languages = SysLanguages::trLanguages();

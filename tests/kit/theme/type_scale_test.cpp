@@ -120,7 +120,6 @@ TEST_F(TypeScaleTest, NamedWidgetsTakeTheScalesSizes)
         {"upload category", named<QToolButton>("uploadCategory"), Theme::Px::UploadCategory, -1},
         {"upload category, compact", named<QToolButton>("uploadCategory", "compact", true), Theme::Px::UploadCategoryCompact, -1},
         // In points.
-        {"language picker", named<QComboBox>(nullptr, "languagePicker", true), -1, Theme::Pt::LanguagePicker, true},
         {"composer", named<QPlainTextEdit>("ComposerField"), -1, Theme::Pt::Composer},
         {"bubble's side", named<QLabel>("BubbleSide"), -1, Theme::Pt::BubbleSide},
         {"task form caption", named<QLabel>(nullptr, "taskCaption", true), -1, Theme::Pt::FormCaption},
