@@ -4,9 +4,9 @@
 
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/device_state_chip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "util/text/tools_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,15 +38,15 @@ Frame frame(QWidget *column, QLabel *count, const QString &countName)
 
 void showState(QPushButton *chip, const QString &name, const QString &state, int radius, int padding)
 {
-    chip->setText(state);
+    const DeviceStateChip::Face face = DeviceStateChip::of(state);
+    chip->setText(face.text);
     // The chip's colour is its state's and its corner and padding the column's, so the sheet is
     // made here rather than named among the theme's looks.
-    chip->setStyleSheet(
-        QStringLiteral("#%1 { background: %2; color: %3; border: none; "
-                       "border-radius: %4px; padding: 0 %5px; font-weight: bold; }")
-            .arg(name, Theme::css(QColor::fromRgba(Tools::getOnlineColor(state))), Theme::css(Theme::OnDark))
-            .arg(radius)
-            .arg(padding));
+    chip->setStyleSheet(QStringLiteral("#%1 { background: %2; color: %3; border: none; "
+                                       "border-radius: %4px; padding: 0 %5px; font-weight: bold; }")
+                            .arg(name, Theme::css(face.colour), Theme::css(Theme::OnDark))
+                            .arg(radius)
+                            .arg(padding));
 }
 
 void devicesChanged(CardList<BrowserModel> *cards, const QList<qint64> &ids,

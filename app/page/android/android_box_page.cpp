@@ -16,6 +16,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/device_state_chip.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/simple_search.h"
@@ -42,15 +43,6 @@
 using namespace AndroidViews;
 
 namespace {
-
-QColor onlineColour(const QString &filter)
-{
-    if (filter == QLatin1String("Online"))
-        return Theme::Online;
-    if (filter == QLatin1String("All"))
-        return Theme::Primary;
-    return Theme::Danger;
-}
 
 QFrame *line(QWidget *parent)
 {
@@ -259,10 +251,9 @@ QCoro::Task<> AndroidBoxPage::chooseOnline()
 void AndroidBoxPage::refreshFilterBar()
 {
     const QString online = AndroidKeys::deviceFilter.get();
-    m_onlineChip->setText(online == QLatin1String("All")      ? S::all()
-                          : online == QLatin1String("Online") ? S::online()
-                                                              : S::disonline());
-    m_onlineChip->setColour(onlineColour(online));
+    const DeviceStateChip::Face face = DeviceStateChip::of(online);
+    m_onlineChip->setText(face.text);
+    m_onlineChip->setColour(face.colour);
     const QString seat = AndroidKeys::sortSel.get();
     m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : PlainTip::of(seat));
     m_seatButton->setIcon(

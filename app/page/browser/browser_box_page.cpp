@@ -18,6 +18,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/clear_button.h"
+#include "kit/widgets/device_state_chip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
@@ -313,10 +314,7 @@ void BrowserBoxPage::showChips()
     for (qsizetype i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setChecked(i == statue);
     const QString online = BrowserKeys::deviceFilter.get();
-    // The filter is stored as its word; the chip reads it in the interface language.
-    m_online->setText(online == QLatin1String("All")      ? S::all()
-                      : online == QLatin1String("Online") ? S::online()
-                                                          : S::disonline());
+    m_online->setText(DeviceStateChip::of(online).text);
     // The style sheet colours the chip by its word (indigo, green, red).
     m_online->setProperty("tone", online == QLatin1String("All") || online == QLatin1String("Online")
                                       ? online

@@ -15,6 +15,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/device_state_chip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/platform_code.h"
 #include "model/topic.h"
@@ -278,9 +279,9 @@ void StoreBoxPage::redraw()
     for (const BrowserModel &b : accounts)
         ids << b.id;
     m_accounts->setAccounts(ids, FbHost::saveSel.get());
-    const QString state = filter.isEmpty() ? QStringLiteral("All") : filter;
-    m_filterChip->setText(state);
-    Theme::setLook(m_filterChip, Theme::Look::FilterChip, QColor::fromRgba(Tools::getOnlineColor(state)));
+    const DeviceStateChip::Face face = DeviceStateChip::of(filter.isEmpty() ? QStringLiteral("All") : filter);
+    m_filterChip->setText(face.text);
+    Theme::setLook(m_filterChip, Theme::Look::FilterChip, face.colour);
 }
 
 void StoreBoxPage::openAccount(qint64 id)

@@ -202,6 +202,33 @@ TEST_F(AndroidScreens, SetFiltersMarkTheirButtons)
     EXPECT_NE(corner(boxFilter), Theme::Primary);
 }
 
+// The online chip shows the stored filter word as it is, whatever the interface language, on the
+// colour of its state.
+TEST_F(AndroidScreens, TheOnlineChipShowsTheStoredWordInEveryLanguage)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    auto *chip = shell->findChild<AndroidViews::Chip *>(QStringLiteral("AndroidOnlineChip"));
+    ASSERT_NE(chip, nullptr);
+    const auto restore = qScopeGuard([] {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        AndroidKeys::deviceFilter.set(QStringLiteral("All"));
+    });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const struct
+    {
+        const char *stored;
+        QColor colour;
+    } cases[] = {{"Online", Theme::Online}, {"Disonline", Theme::Danger}, {"All", Theme::Primary}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        AndroidKeys::deviceFilter.set(QString::fromLatin1(c.stored));
+        ASSERT_TRUE(waitUntil([&] { return chip->text() == QString::fromLatin1(c.stored); }));
+        EXPECT_EQ(chip->colour(), c.colour);
+    }
+}
+
 // A press on a card opens the phone's dashboard; a press on its proxy icon opens its proxy screen.
 TEST_F(AndroidScreens, APressOnAPhoneCardOpensWhatItPressed)
 {

@@ -225,6 +225,24 @@ TEST_F(BrowserList, OnlineChipAsksTheDeviceStateDialog)
     EXPECT_EQ(page->onlineChip()->text(), QStringLiteral("All"));
 }
 
+// The online chip shows the stored filter word as it is in every language, and its tone follows it.
+TEST_F(BrowserList, OnlineChipShowsTheStoredWordInEveryLanguage)
+{
+    const auto restore = qScopeGuard([] {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        BrowserKeys::deviceFilter.set(QStringLiteral("All"));
+    });
+    for (const char *lang : {"zh", "vi"}) {
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        for (const char *stored : {"Online", "Disonline", "All"}) {
+            SCOPED_TRACE(std::string(lang) + " " + stored);
+            BrowserKeys::deviceFilter.set(QString::fromLatin1(stored));
+            ASSERT_TRUE(waitUntil([&] { return page->onlineChip()->text() == QString::fromLatin1(stored); }));
+            EXPECT_EQ(page->onlineChip()->property("tone").toString(), QString::fromLatin1(stored));
+        }
+    }
+}
+
 // Pulling the list down past its top reads the devices again; a failure is toasted with the
 // returned message and the list stays as it was.
 TEST_F(BrowserList, PullingTheListRefreshesIt)
