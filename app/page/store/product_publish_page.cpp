@@ -259,11 +259,12 @@ QCoro::Task<> ProductPublishPage::publish()
         Tools::showFailToast(S::pifm(), {.context = where});
         co_return;
     }
-    const QList<PublishPlan::Call> calls =
-        PublishPlan::calls(accounts, m_products, PublishPlan::intervalSeconds(m_interval->text()), nowClock());
+    const qint64 interval = PublishPlan::intervalSeconds(m_interval->text());
     // A second press while this run queues its tasks would queue every task again.
     m_submit->setEnabled(false);
-    const auto queue = [calls] { return PublishPlan::queue(calls); };
+    const auto queue = [accounts, products = m_products, interval, now = nowClock()] {
+        return PublishPlan::queue(accounts, products, interval, now);
+    };
     const auto queued = co_await CallToast::answer(this, queue, {.onOk = CallToast::Toast::Info});
     if (queued.screenAlive)
         m_submit->setEnabled(true);

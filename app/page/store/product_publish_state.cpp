@@ -22,32 +22,30 @@ qint64 intervalSeconds(const QString &text)
     return (ok ? std::max<qint64>(minutes, 0) : 10) * 60;
 }
 
-QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 interval,
-                  const std::function<qint64()> &now)
+QList<Call> calls(qint64 account, const QList<FbSkuModel> &products, qint64 interval, qint64 t0)
 {
     QList<Call> out;
-    for (qint64 account : accounts) {
-        const qint64 t0 = now();
-        for (qsizetype k = 0; k < products.size(); ++k) {
-            const FbSkuModel &p = products.at(k);
-            out << Call{account, QStringLiteral("{\"pid\":%1}").arg(p.id), QStringLiteral("上架产品:") + p.title,
-                        t0 + qint64(k) * interval};
-        }
+    for (qsizetype k = 0; k < products.size(); ++k) {
+        const FbSkuModel &p = products.at(k);
+        out << Call{account, QStringLiteral("{\"pid\":%1}").arg(p.id), QStringLiteral("上架产品:") + p.title,
+                    t0 + qint64(k) * interval};
     }
     return out;
 }
 
-QCoro::Task<ApiResult> queue(QList<Call> calls)
+QCoro::Task<ApiResult> queue(QList<qint64> accounts, QList<FbSkuModel> products, qint64 interval,
+                             std::function<qint64()> now)
 {
     int added = 0;
-    for (qsizetype i = 0; i < calls.size(); ++i) {
-        const Call &call = calls.at(i);
-        const ApiValue<qint64> answer =
-            co_await TaskApi::apiDezeTaskQuickAddBrowser(call.account, call.config, PublishCommand, call.title, call.next);
-        if (answer.ok)
-            ++added;
-        if (i + 1 == calls.size() || calls.at(i + 1).account != call.account)
-            TaskApi::apiDezeTaskFbProductPublishList(call.account, 0);
+    for (qint64 account : std::as_const(accounts)) {
+        // The earlier accounts' calls have taken their time: this one starts from now.
+        for (const Call &call : calls(account, products, interval, now())) {
+            const ApiValue<qint64> answer = co_await TaskApi::apiDezeTaskQuickAddBrowser(
+                call.account, call.config, PublishCommand, call.title, call.next);
+            if (answer.ok)
+                ++added;
+        }
+        TaskApi::apiDezeTaskFbProductPublishList(account, 0);
     }
     co_return ApiResult{true, S::succAddTask(added)};
 }

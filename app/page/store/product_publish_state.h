@@ -25,12 +25,13 @@ struct Call
 
 // The interval field in minutes; text that is not a whole number is 10. Negative counts as 0.
 qint64 intervalSeconds(const QString &text);
-// Account by account, product by product; `now` is read afresh for each account.
-QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 intervalSeconds,
-                  const std::function<qint64()> &now);
-// Queues the calls one after another; after each account's last task its queue is read again.
+// One account's tasks, product by product, from its first start `t0` (seconds since the epoch).
+QList<Call> calls(qint64 account, const QList<FbSkuModel> &products, qint64 intervalSeconds, qint64 t0);
+// Queues account by account, each call waiting for the one before; an account's first start is
+// read from `now` when its turn comes, and after its last task its queue is read again.
 // Answers how many were queued ("succAddTask"); the queue goes to its end whatever becomes of the
 // screen that started it.
-QCoro::Task<ApiResult> queue(QList<Call> calls);
+QCoro::Task<ApiResult> queue(QList<qint64> accounts, QList<FbSkuModel> products, qint64 intervalSeconds,
+                             std::function<qint64()> now);
 
 } // namespace PublishPlan

@@ -56,15 +56,14 @@ TEST(ProductOptions, RecordOfAFilledForm)
     EXPECT_EQ(json.value(QStringLiteral("price")).toDouble(), 12.0);
 }
 
-TEST(PublishPlan, AccountByAccountEachFromItsOwnStart)
+TEST(PublishPlan, EachAccountFromItsOwnStart)
 {
     FbSkuModel p1, p2, p3;
     p1.id = 17;
     p1.title = QStringLiteral("Red chair");
     p2.id = 18;
     p3.id = 19;
-    qint64 clock = 1000;
-    const auto calls = PublishPlan::calls({1, 2}, {p1, p2, p3}, 600, [&] { return clock += 7; });
+    const auto calls = PublishPlan::calls(1, {p1, p2, p3}, 600, 1007) + PublishPlan::calls(2, {p1, p2, p3}, 600, 1014);
     ASSERT_EQ(calls.size(), 6);
     EXPECT_EQ(calls.at(0).config, QStringLiteral(R"({"pid":17})"));
     EXPECT_EQ(calls.at(0).title, QStringLiteral("上架产品:Red chair"));

@@ -9,6 +9,8 @@
 
 #include <generated/l10n.h>
 
+#include <QJsonDocument>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -131,9 +133,8 @@ TEST_F(StoreStates, CatalogueQueueAndLocationCalls)
     EXPECT_TRUE(run(ProductListState::remove({mug})).ok);
     EXPECT_TRUE(products().isEmpty());
 
-    const QList<PublishPlan::Call> calls = PublishPlan::calls({301, 302}, {mug}, 600, [] { return qint64(1000); });
     server->setFault(QStringLiteral("POST /task/deze/browser_add"), refusedOnce(QStringLiteral("queue full")));
-    const ApiResult queued = run(PublishPlan::queue(calls));
+    const ApiResult queued = run(PublishPlan::queue({301, 302}, {mug}, 600, [] { return qint64(1000); }));
     EXPECT_TRUE(queued.ok);
     EXPECT_EQ(queued.msg, S::succAddTask(1)) << "the refused one is not counted";
     EXPECT_EQ(requestsTo(QStringLiteral("/task/deze/browser_add")).size(), 2);
@@ -146,4 +147,27 @@ TEST_F(StoreStates, CatalogueQueueAndLocationCalls)
     server->setFault(QStringLiteral("POST /bus/browser/location"), refusedOnce(QStringLiteral("no such device")));
     EXPECT_EQ(run(StorePagesState::saveLocation(301, QStringLiteral("Dallas"))).msg, QStringLiteral("no such device"));
     EXPECT_EQ(requestsTo(QStringLiteral("/bus/browser/location")).size(), 1);
+}
+
+// Each account's first start is read when its turn comes: the clock runs on while the accounts
+// before it queue their tasks one after another.
+TEST_F(StoreStates, EachAccountStartsWhenItsTurnComes)
+{
+    FbSkuModel mug, cup;
+    mug.id = 5;
+    cup.id = 6;
+    QList<qsizetype> queuedBeforeRead;
+    const auto clock = [&] {
+        const qsizetype sent = requestsTo(QStringLiteral("/task/deze/browser_add")).size();
+        queuedBeforeRead << sent;
+        return 1000 + 60 * qint64(sent);
+    };
+    EXPECT_EQ(run(PublishPlan::queue({301, 302}, {mug, cup}, 600, clock)).msg, S::succAddTask(4));
+    EXPECT_EQ(queuedBeforeRead, (QList<qsizetype>{0, 2})) << "the second account's start after the first's calls";
+    QList<QPair<qint64, qint64>> sent;
+    for (const Standin::LoggedRequest &r : requestsTo(QStringLiteral("/task/deze/browser_add"))) {
+        const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+        sent << qMakePair(body.value(QStringLiteral("browser_id")).toInteger(), body.value(QStringLiteral("next")).toInteger());
+    }
+    EXPECT_EQ(sent, (QList<QPair<qint64, qint64>>{{301, 1000}, {301, 1600}, {302, 1120}, {302, 1720}}));
 }
