@@ -123,9 +123,9 @@ Column<CollectRow> copyAs(MessageText label, const char *key, std::function<QStr
 
 Column<CollectRow> linkList(MessageText label, const char *key, QString origin, ColumnWidth width)
 {
+    // A copy cell: on one line, its entries one after another, whole in its tip; the carriage
+    // returns are the clipboard's.
     Column<CollectRow> column = copy(label, key, width);
-    column.oneLine = false;
-    // The cell draws a line per line of the text; the carriage returns are the clipboard's.
     column.value = [key, origin](const CollectRow &row) {
         return QVariant(linkListText(origin, row.text(key)).remove(QLatin1Char('\r')));
     };

@@ -44,8 +44,9 @@ Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageT
 // link behind a bare name).
 Column<CollectRow> copyAs(MessageText label, const char *key, std::function<QString(const CollectRow &)> copied,
                           ColumnWidth width = ColumnWidth::stretch());
-// A list of links kept as one member (linkListText): shown one entry after another, its whole text
-// copied with a click, line breaks included.
+// A list of links kept as one member (linkListText): shown on one line, one entry after another,
+// cut with an ellipsis and whole in its tip; its whole text copied with a click, line breaks
+// included.
 Column<CollectRow> linkList(MessageText label, const char *key, QString origin, ColumnWidth width = ColumnWidth::stretch());
 // A button of a fixed text with a link mark, shown only on rows whose member holds an address; a
 // click opens that address as stored (only an http or https address opens).

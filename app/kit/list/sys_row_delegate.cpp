@@ -22,6 +22,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+bool oneLineColumn(const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const SysTableModel *>(index.model());
+    if (!model)
+        return false;
+    const int column = index.column() - (model->showCheckbox() ? 1 : 0);
+    return column >= 0 && column < model->columns().size() && model->columns().at(column).oneLine;
+}
+
+} // namespace
+
 SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_style(style)
@@ -314,11 +327,8 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     cell.rect = r.adjusted(SysTableStyle::CellPadding, 0,
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    if (model) {
-        const int column = index.column() - (model->showCheckbox() ? 1 : 0);
-        if (column >= 0 && column < model->columns().size() && model->columns().at(column).oneLine)
-            cell.features &= ~QStyleOptionViewItem::WrapText;
-    }
+    if (oneLineColumn(index))
+        cell.features &= ~QStyleOptionViewItem::WrapText;
     cell.backgroundBrush = Qt::NoBrush;
     const CellButtons buttons = buttonsOf(index);
     const QList<QRect> places = buttonRects(r, buttons);
@@ -344,6 +354,18 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const int x = std::min(textRect.left() + margin + text.fontMetrics.horizontalAdvance(shown) + MarkGap,
                            cell.rect.right() - int(markSize.width()));
     painter->drawPixmap(QPointF(x, cell.rect.center().y() - markSize.height() / 2), mark);
+}
+
+void SysRowDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!oneLineColumn(index))
+        return;
+    // A line break would start a second line all the same: it stands as a space.
+    QString &text = option->text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar brk : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        text.replace(brk, QLatin1Char(' '));
 }
 
 bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

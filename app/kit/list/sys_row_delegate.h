@@ -55,6 +55,10 @@ public:
     // Draws the button's mark and label in the middle of its rectangle.
     static void paintButton(QPainter *painter, const QRect &button, const CellButton &shown, const QFont &font);
 
+protected:
+    // A one-line column's text with its line breaks as spaces.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
 private:
     static void paintRound(QPainter *painter, const QRect &box, const CellPicture &picture);
 

@@ -370,7 +370,8 @@ TEST_F(ColumnsTest, ACentredButtonStandsInTheMiddleOfTheCellsThatShowIt)
 }
 
 // A one-line column keeps a long text on one line, cut with an ellipsis, where a column of the
-// table's default wraps the same text within the row.
+// table's default wraps the same text within the row; a text with line breaks stays on one line
+// too.
 TEST_F(ColumnsTest, AOneLineColumnCutsWhereOthersWrap)
 {
     QList<Column<Item>> own{
@@ -379,6 +380,7 @@ TEST_F(ColumnsTest, AOneLineColumnCutsWhereOthersWrap)
         {.label = &S::copyUrl, .value = &Item::url},
     };
     rows[0].name = QStringLiteral("many short words that never fit one narrow cell");
+    rows[1].name = QStringLiteral("one\r\n\ntwo\nthree");
     auto *cells = new SysRowsModel<Item>(&rows, own, false, window.get());
     auto *table = new SysDataTable(window.get());
     table->setModel(cells);
@@ -389,8 +391,8 @@ TEST_F(ColumnsTest, AOneLineColumnCutsWhereOthersWrap)
     const QImage shown = table->view()->viewport()->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
     // How many pixel rows of the cell carry the text's ink.
-    const auto inkRows = [&](int column) {
-        const QRect cell = table->view()->visualRect(cells->index(0, column)).adjusted(2, 2, -3, -3);
+    const auto inkRows = [&](int column, int row = 0) {
+        const QRect cell = table->view()->visualRect(cells->index(row, column)).adjusted(2, 2, -3, -3);
         int inked = 0;
         for (int y = int(cell.top() * ratio); y <= int(cell.bottom() * ratio); ++y)
             for (int x = int(cell.left() * ratio); x <= int(cell.right() * ratio); ++x)
@@ -404,6 +406,9 @@ TEST_F(ColumnsTest, AOneLineColumnCutsWhereOthersWrap)
     EXPECT_GT(inkRows(0), 0);
     EXPECT_LE(inkRows(0), line) << "one line";
     EXPECT_GT(inkRows(1), 1.5 * line) << "wrapped";
+    EXPECT_GT(inkRows(0, 1), 0);
+    EXPECT_LE(inkRows(0, 1), line) << "its line breaks as spaces";
+    EXPECT_GT(inkRows(1, 1), 1.5 * line) << "the other column breaks its lines";
     EXPECT_TRUE(cells->columns().at(0).oneLine);
     EXPECT_FALSE(cells->columns().at(1).oneLine);
 }

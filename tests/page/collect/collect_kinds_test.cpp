@@ -842,9 +842,9 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
-// Copied texts and links, and the keywords and names that say where a link came from, stay on one
-// line, cut with an ellipsis; a comment's contents, a list of links and a Pinterest liker's name
-// wrap within the row, as plain texts do.
+// Copied texts and links, a list of links among them, and the keywords and names that say where a
+// link came from, stay on one line, cut with an ellipsis; a comment's contents and a Pinterest
+// liker's name wrap within the row, as plain texts do.
 TEST(CollectCells, CopiesAndLinksStayOnOneLine)
 {
     struct Case
@@ -866,7 +866,7 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         {"facebook_comment_content", 6, false}, // the e-mail address
         {"pinterest_comment_user", 1, true},
         {"pinterest_thumb_user", 1, false},    // a liker's name is shown whole
-        {"reddit_post_search", 4, false},      // a list of links, one per line
+        {"reddit_post_search", 4, true},       // a list of links, its entries one after another
         {"tiktok_video_link", 0, true},        // the keyword, plain but cut
         {"instagram_video_link", 0, true},     // the keyword
         {"youtube_video_link", 0, true},

@@ -289,6 +289,7 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.reddit.com/user/brewer/"));
         const QModelIndex links = cellOf(list, 0, "Website");
         EXPECT_EQ(links.data().toString(), QStringLiteral("https://www.reddit.com/user/b\n\n/r/x\n标题:Hi"));
+        EXPECT_EQ(links.data(Qt::ToolTipRole).toString(), links.data().toString()) << "whole in its tip";
         list.table()->pressCell(links);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.reddit.com/user/b\r\n\r\n/r/x\r\n标题:Hi"));
         EXPECT_TRUE(waitUntil([&] { return toasts.texts.count(S::copySuccess()) == 2; }));
