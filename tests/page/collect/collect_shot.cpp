@@ -105,8 +105,10 @@ TEST_F(CollectShot, Save)
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         saveFile(prefix + QStringLiteral("_list_pictures.png"), std::chrono::milliseconds(800));
     }
-    if (kind == QLatin1String("youtube_account") || kind == QLatin1String("instagram_account")) {
-        // The bloggers' phones, e-mail marks and times, or the accounts' message buttons, further right.
+    if (kind == QLatin1String("youtube_account") || kind == QLatin1String("instagram_account")
+        || kind.startsWith(QLatin1String("reddit_post_"))) {
+        // The bloggers' phones, e-mail marks and times, the accounts' message buttons, or the posts'
+        // links, further right.
         QTableView *table = job->list()->table()->view();
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         saveFile(prefix + QStringLiteral("_list_right.png"), std::chrono::milliseconds(500));
