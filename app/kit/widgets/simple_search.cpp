@@ -38,7 +38,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     });
     if (m_options.suffix) {
         m_options.suffix->setParent(this);
-        setTextMargins(0, 0, suffixSize().width() + 4, 0);
+        placeSuffix();
     }
 }
 
@@ -104,9 +104,24 @@ bool SimpleSearch::eventFilter(QObject *watched, QEvent *event)
     return QLineEdit::eventFilter(watched, event);
 }
 
+bool SimpleSearch::event(QEvent *event)
+{
+    // The element asks for this when its size wish changes (a chip given a longer word).
+    if (event->type() == QEvent::LayoutRequest)
+        placeSuffix();
+    return QLineEdit::event(event);
+}
+
 void SimpleSearch::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    placeSuffix();
+}
+
+void SimpleSearch::showEvent(QShowEvent *event)
+{
+    // A change made while the field was hidden asked nothing of it.
+    QLineEdit::showEvent(event);
     placeSuffix();
 }
 
@@ -123,4 +138,7 @@ void SimpleSearch::placeSuffix()
         return;
     const QSize hint = suffixSize();
     m_options.suffix->setGeometry(width() - hint.width() - 4, (height() - hint.height()) / 2, hint.width(), hint.height());
+    const QMargins margins(0, 0, hint.width() + 4, 0);
+    if (textMargins() != margins)
+        setTextMargins(margins);
 }

@@ -30,12 +30,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void pasteOneLine();
+    // Sets the element at the right end and keeps the text clear of it, at its current size.
     void placeSuffix();
     QSize suffixSize() const;
 

@@ -77,6 +77,37 @@ TEST(SimpleSearch, PastedLinesBecomeOneAndEnterSubmits)
     EXPECT_EQ(outside, 1);
 }
 
+// The element at the end follows its own size: given a longer word, shown or hidden, it stays at the
+// field's right end and the text keeps clear of it.
+TEST(SimpleSearch, TheEndElementFollowsItsSize)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *suffix = new QPushButton;
+    auto *field = new SimpleSearch({.hint = QStringLiteral("Device model"), .suffix = suffix}, &window);
+    column->addWidget(field);
+    window.resize(300, 60);
+    const auto placed = [&] {
+        const QRect chip = suffix->geometry();
+        return chip.size() == suffix->sizeHint() && chip.right() == field->width() - 5
+               && field->width() - field->textMargins().right() <= chip.left();
+    };
+    suffix->setText(QStringLiteral("All")); // before the field is shown
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(placed());
+    for (const char *word : {"Disonline", "On"}) {
+        SCOPED_TRACE(word);
+        suffix->setText(QString::fromLatin1(word));
+        EXPECT_TRUE(MvTest::waitUntil(placed));
+    }
+    window.hide();
+    suffix->setText(QStringLiteral("Disonline, longer"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(MvTest::waitUntil(placed)) << "changed while hidden";
+}
+
 TEST(SysTip, TheTipStandsBelowTheElementOrAboveWithoutRoom)
 {
     const QRect screen(0, 0, 1000, 800);
