@@ -14,12 +14,13 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/clear_button.h"
 #include "kit/widgets/device_state_chip.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
@@ -41,7 +42,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -235,17 +235,17 @@ QWidget *BrowserBoxPage::searchBar()
     });
     row->addWidget(m_platform);
 
-    m_search = new QLineEdit(bar);
-    m_search->setPlaceholderText(S::searchDeviceFilter());
-    enableClearButtonOnText(m_search);
-    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuild(); });
-    connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
-    row->addWidget(m_search, 1);
-
+    // The online chip stands inside the search field, at its right end.
     m_online = new QToolButton(bar);
     m_online->setObjectName(QStringLiteral("OnlineChip"));
+    m_online->setCursor(Qt::PointingHandCursor);
     connect(m_online, &QToolButton::clicked, this, [this] { chooseOnline(); });
-    row->addWidget(m_online);
+    m_search = new SimpleSearch({.hint = S::searchDeviceFilter(),
+                                 .onSubmit = [this](const QString &) { m_search->clearFocus(); },
+                                 .suffix = m_online},
+                                bar);
+    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuild(); });
+    row->addWidget(m_search, 1);
 
     m_sort = iconButton(Icons::Fa::Sort, QString(), bar);
     m_sort->setPopupMode(QToolButton::InstantPopup);
@@ -313,14 +313,9 @@ void BrowserBoxPage::showChips()
     const qint64 statue = BrowserKeys::statueSel.get();
     for (qsizetype i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setChecked(i == statue);
-    const QString online = BrowserKeys::deviceFilter.get();
-    m_online->setText(DeviceStateChip::of(online).text);
-    // The style sheet colours the chip by its word (indigo, green, red).
-    m_online->setProperty("tone", online == QLatin1String("All") || online == QLatin1String("Online")
-                                      ? online
-                                      : QStringLiteral("Disonline"));
-    m_online->style()->unpolish(m_online);
-    m_online->style()->polish(m_online);
+    const DeviceStateChip::Face online = DeviceStateChip::of(BrowserKeys::deviceFilter.get());
+    m_online->setText(online.text);
+    Theme::setLook(m_online, Theme::Look::FilterChip, online.colour);
     const qint64 cate = BrowserKeys::cateSel.get();
     // A chosen platform puts its mark at the top left of the grid; a label filter a green dot.
     m_platform->setIcon(PlatformWidgets::markedIcon(Icons::Fa::TableCells, 16, Theme::Icon,

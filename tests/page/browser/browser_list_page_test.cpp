@@ -6,6 +6,7 @@
 #include "kit/list/pull_refresh.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/device_state_chip.h"
 #include "model/label_model.h"
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
@@ -192,10 +193,19 @@ TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
     }
 }
 
-// The online chip opens the device-state dialog and the list follows its answer; the chip's word
-// stays as stored.
+// The online chip stands inside the search field at its right end, clear of the typed text; it
+// opens the device-state dialog and the list follows its answer; the chip's word stays as stored.
 TEST_F(BrowserList, OnlineChipAsksTheDeviceStateDialog)
 {
+    QLineEdit *field = page->search();
+    QToolButton *chip = page->onlineChip();
+    ASSERT_EQ(chip->parentWidget(), field);
+    EXPECT_TRUE(field->rect().contains(chip->geometry()));
+    EXPECT_GE(chip->geometry().left(), field->width() / 2);
+    EXPECT_LE(field->width() - chip->geometry().right(), 8);
+    EXPECT_LE(field->width() - field->textMargins().right(), chip->geometry().left())
+        << "the text ends before the chip";
+
     BrowserBoxPage::setStatePicker(&DeviceStatue::selectDeviceStatue);
     const auto uninstall = qScopeGuard([] {
         BrowserBoxPage::setStatePicker({});
@@ -225,7 +235,7 @@ TEST_F(BrowserList, OnlineChipAsksTheDeviceStateDialog)
     EXPECT_EQ(page->onlineChip()->text(), QStringLiteral("All"));
 }
 
-// The online chip shows the stored filter word as it is in every language, and its tone follows it.
+// The online chip shows the stored filter word as it is in every language, on its state's colour.
 TEST_F(BrowserList, OnlineChipShowsTheStoredWordInEveryLanguage)
 {
     const auto restore = qScopeGuard([] {
@@ -238,7 +248,10 @@ TEST_F(BrowserList, OnlineChipShowsTheStoredWordInEveryLanguage)
             SCOPED_TRACE(std::string(lang) + " " + stored);
             BrowserKeys::deviceFilter.set(QString::fromLatin1(stored));
             ASSERT_TRUE(waitUntil([&] { return page->onlineChip()->text() == QString::fromLatin1(stored); }));
-            EXPECT_EQ(page->onlineChip()->property("tone").toString(), QString::fromLatin1(stored));
+            QToolButton *chip = page->onlineChip();
+            const QImage face = chip->grab().toImage();
+            EXPECT_EQ(face.pixelColor(3, face.height() / 2).rgb(),
+                      DeviceStateChip::of(QString::fromLatin1(stored)).colour.rgb());
         }
     }
 }
