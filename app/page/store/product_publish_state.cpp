@@ -10,6 +10,9 @@
 namespace {
 
 const QString PublishCommand = QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH");
+// The account's waiting publications, read again after its tasks, may come from a reading this
+// many seconds old.
+constexpr qint64 WaitingListAge = 3;
 
 } // namespace
 
@@ -45,7 +48,7 @@ QCoro::Task<ApiResult> queue(QList<qint64> accounts, QList<FbSkuModel> products,
             if (answer.ok)
                 ++added;
         }
-        TaskApi::apiDezeTaskFbProductPublishList(account, 0);
+        TaskApi::apiDezeTaskFbProductPublishList(account, WaitingListAge);
     }
     co_return ApiResult{true, S::succAddTask(added)};
 }

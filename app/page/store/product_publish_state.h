@@ -28,7 +28,8 @@ qint64 intervalSeconds(const QString &text);
 // One account's tasks, product by product, from its first start `t0` (seconds since the epoch).
 QList<Call> calls(qint64 account, const QList<FbSkuModel> &products, qint64 intervalSeconds, qint64 t0);
 // Queues account by account, each call waiting for the one before; an account's first start is
-// read from `now` when its turn comes, and after its last task its queue is read again.
+// read from `now` when its turn comes, and after its last task its queue is read again (an answer
+// up to 3 s old will do).
 // Answers how many were queued ("succAddTask"); the queue goes to its end whatever becomes of the
 // screen that started it.
 QCoro::Task<ApiResult> queue(QList<qint64> accounts, QList<FbSkuModel> products, qint64 intervalSeconds,

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "model/topic.h"
 #include "page/store/fb_host_state.h"
 #include "page/store/product_create_state.h"
 #include "page/store/product_list_state.h"
 #include "page/store/product_publish_state.h"
 #include "page/store/store_pages_state.h"
+#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
@@ -170,4 +172,35 @@ TEST_F(StoreStates, EachAccountStartsWhenItsTurnComes)
         sent << qMakePair(body.value(QStringLiteral("browser_id")).toInteger(), body.value(QStringLiteral("next")).toInteger());
     }
     EXPECT_EQ(sent, (QList<QPair<qint64, qint64>>{{301, 1000}, {301, 1600}, {302, 1120}, {302, 1720}}));
+}
+
+// After its last task an account's waiting publications are read again, taking a reading up to
+// 3 s old from the response cache: one that old stands, an older one is asked for anew.
+TEST_F(StoreStates, WaitingListIsReadAgainWithItsCacheAge)
+{
+    FbSkuModel mug;
+    mug.id = 5;
+    mug.title = QStringLiteral("Mug");
+    const Settings::Key<QVariantList> waiting(Topic::fbAccountProductsPublicsh(301), QVariantList());
+    const QString listPath = QStringLiteral("/bus/fb_account_product/published/list/301");
+    struct Case
+    {
+        const char *what;
+        qint64 sinceReadMs;
+        bool cached;
+    };
+    const Case cases[] = {{"read 3 s before", 3000, true}, {"read 4 s before", 4000, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ApiBox::instance().clearCache();
+        ASSERT_TRUE(run(StorePagesState::readPublications(301, 0)));
+        const qsizetype before = waiting.get().size();
+        waiting.remove();
+        nowMs += c.sinceReadMs;
+        server->clearRequests();
+        EXPECT_EQ(run(PublishPlan::queue({301}, {mug}, 600, [] { return qint64(1000); })).msg, S::succAddTask(1));
+        ASSERT_TRUE(waitUntil([&] { return waiting.find().has_value(); })) << "the list read again";
+        EXPECT_EQ(waiting.get().size(), c.cached ? before : before + 1);
+        EXPECT_EQ(requestsTo(listPath).size(), c.cached ? 0 : 1);
+    }
 }
