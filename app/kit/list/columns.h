@@ -97,6 +97,9 @@ struct SysColumn
     CopyToasts copyToasts = CopyToasts::AfterCopy; // a CopyText cell's
     bool oneLine = false;                          // the text stays on one line, cut with an ellipsis, where cells wrap
     int textBox = 0; // the text wraps within a box this wide at most, scrolling upright inside it (cell_text_boxes.h)
+    // The pixels its cells keep clear at their right for their buttons: a column on a share of the
+    // free width keeps its text's least room beside them.
+    int trail = 0;
 
     QString heading() const { return text ? text() : label; }
 };
@@ -259,8 +262,11 @@ QList<SysColumn> layouts(const QList<Column<T>> &columns)
 {
     QList<SysColumn> out;
     out.reserve(columns.size());
-    for (const Column<T> &column : columns)
-        out << column.layout();
+    for (const Column<T> &column : columns) {
+        SysColumn layout = column.layout();
+        layout.trail = buttonWidth(column);
+        out << layout;
+    }
     return out;
 }
 

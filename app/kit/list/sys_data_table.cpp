@@ -35,7 +35,13 @@ double share(SysColumn::Size size)
 }
 
 constexpr int Spacing = 2 * SysTableStyle::CellPadding;
-constexpr int SmallestFlexible = 80;
+
+// A column on a share of the free width is never narrower than this: its text's least room, and
+// its buttons beside it.
+int leastFlexible(const SysColumn &column)
+{
+    return SysDataTable::SmallestFlexible + column.trail;
+}
 
 } // namespace
 
@@ -220,7 +226,7 @@ int SysDataTable::computeMinWidth(const QList<SysColumn> &columns)
 {
     int sum = 0;
     for (const SysColumn &column : columns)
-        sum += column.fixedWidth.value_or(80) + 4;
+        sum += column.fixedWidth.value_or(leastFlexible(column)) + 4;
     return sum > 600 ? sum + 100 : 600;
 }
 
@@ -249,7 +255,7 @@ QList<int> SysDataTable::columnWidths(const QList<SysColumn> &columns, bool chec
             widths << *column.fixedWidth + Spacing;
             continue;
         }
-        const int width = qMax(SmallestFlexible, int(free * share(column.size) / shares));
+        const int width = qMax(leastFlexible(column), int(free * share(column.size) / shares));
         given += width;
         lastFlexible = int(widths.size());
         widths << width + Spacing;

@@ -38,6 +38,9 @@ public:
     void setRowColor(const QColor &color);
     const SysTableStyle &tableStyle() const { return m_style; }
 
+    // The least width of a column on a share of the free width, beside its buttons.
+    static constexpr int SmallestFlexible = 80;
+
     // 600 until the table is first shown; then computed once from the columns of that moment.
     int minWidth() const { return m_minWidth; }
     static int computeMinWidth(const QList<SysColumn> &columns);

@@ -153,6 +153,31 @@ TEST(SysDataTableWidth, FlexibleColumnsShareBySize)
     EXPECT_EQ(narrow, 600);
 }
 
+// A column on a share of the free width keeps its text's least room beside its buttons, in the
+// table's least width too; given more room, it takes its share as before.
+TEST(SysDataTableWidth, AFlexibleColumnKeepsItsTextBesideItsButtons)
+{
+    QList<SysColumn> columns = {{QStringLiteral("ID"), true, SysColumn::Size::Medium, 120},
+                                {QStringLiteral("Title"), false, SysColumn::Size::Medium, 350},
+                                {QStringLiteral("Website"), false, SysColumn::Size::Medium, {}},
+                                {QStringLiteral("Time"), false, SysColumn::Size::Medium, 180}};
+    EXPECT_EQ(SysDataTable::computeMinWidth(columns), 846) << "124 + 354 + 84 + 184 = 746, and 100";
+    columns[2].trail = 95;
+    const int least = SysDataTable::computeMinWidth(columns);
+    EXPECT_EQ(least, 941) << "the button's 95 on top";
+    struct Case
+    {
+        int viewport;
+        int website; // the column's width, the 20 between columns included
+    };
+    for (const Case &c : {Case{500, 80 + 95 + 20}, Case{least, 80 + 95 + 20}, Case{1400, 1400 - 56 - 140 - 370 - 200}}) {
+        SCOPED_TRACE(c.viewport);
+        const QList<int> widths = SysDataTable::columnWidths(columns, true, c.viewport, least);
+        ASSERT_EQ(widths.size(), 5);
+        EXPECT_EQ(widths[3], c.website);
+    }
+}
+
 class SysTableTest : public MvTest::ViewTest
 {
 protected:

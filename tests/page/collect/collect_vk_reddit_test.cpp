@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
+#include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 #include "model/browser_model.h"
 #include "page/collect/collect_pages.h"
@@ -372,6 +373,17 @@ TEST_F(CollectVkRedditScreens, RedditPostLinkOpensAndCopiesTheWholeAddress)
         list.table()->pressCell(link);
         EXPECT_EQ(links->opened, QStringList{c.address});
     }
+
+    // In the narrowest window the table scrolls sideways, and the link still shows beside its
+    // button, cut, whole in its tip.
+    list.resize(800, 500);
+    QTableView *view = list.table()->view();
+    ASSERT_TRUE(waitUntil([&] { return view->viewport()->width() < 800; }));
+    const QModelIndex link = cellOf(list, 0, "Website");
+    const int room = view->columnWidth(link.column()) - 2 * SysTableStyle::CellPadding
+                     - link.data(SysTableModel::TrailRole).toInt();
+    EXPECT_GE(room, SysDataTable::SmallestFlexible);
+    EXPECT_EQ(link.data(Qt::ToolTipRole).toString(), QStringLiteral("https://www.reddit.com/r/b/comments/2/"));
 }
 
 // The workbook of the comment contents: every column 48 wide, fixed headings, and a comment that
