@@ -81,11 +81,12 @@ TEST_F(WebsiteApiTest, ChangeCallsSendTheirRequest)
 }
 
 // Taking a visitor whose answer comes after the connection's limit, inside the answer's: once the
-// request is out only the answer's limit counts, so the take is the back-end's answer.
+// request is out only the answer's limit counts, so the take is the back-end's answer. The
+// connection's limit leaves a busy machine seconds to put the request out on the loopback.
 TEST_F(WebsiteApiTest, ALateTakeIsStillTheAnswer)
 {
-    resetClient(std::chrono::seconds(30), std::chrono::seconds(2));
-    server->setFault(QStringLiteral("POST /common/website/connect/<visitor>"), Fault::delayed(std::chrono::seconds(4)));
+    resetClient(std::chrono::seconds(30), std::chrono::seconds(6));
+    server->setFault(QStringLiteral("POST /common/website/connect/<visitor>"), Fault::delayed(std::chrono::seconds(9)));
     const ApiResult taken = run(BusApi::apiWebsiteVisitorConnect(32));
     EXPECT_TRUE(taken.ok) << taken.msg.toStdString();
     EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/common/website/connect/32")));
