@@ -38,6 +38,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     });
     if (m_options.suffix) {
         m_options.suffix->setParent(this);
+        m_options.suffix->installEventFilter(this); // shown or hidden, it takes its room or gives it back
         placeSuffix();
     }
 }
@@ -86,6 +87,8 @@ void SimpleSearch::focusOutEvent(QFocusEvent *event)
 
 bool SimpleSearch::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_options.suffix && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        placeSuffix();
     // A press is seen by the window and again by the pressed element; it counts once.
     if (event->type() == QEvent::MouseButtonPress && m_options.onTapOutside) {
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -138,7 +141,8 @@ void SimpleSearch::placeSuffix()
         return;
     const QSize hint = suffixSize();
     m_options.suffix->setGeometry(width() - hint.width() - 4, (height() - hint.height()) / 2, hint.width(), hint.height());
-    const QMargins margins(0, 0, hint.width() + 4, 0);
+    // A hidden element takes no room: the text has the whole field.
+    const QMargins margins(0, 0, m_options.suffix->isHidden() ? 0 : hint.width() + 4, 0);
     if (textMargins() != margins)
         setTextMargins(margins);
 }

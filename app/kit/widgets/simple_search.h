@@ -38,7 +38,8 @@ protected:
 
 private:
     void pasteOneLine();
-    // Sets the element at the right end and keeps the text clear of it, at its current size.
+    // Sets the element at the right end and keeps the text clear of it, at its current size; a
+    // hidden element leaves the text the whole field.
     void placeSuffix();
     QSize suffixSize() const;
 

@@ -106,6 +106,17 @@ TEST(SimpleSearch, TheEndElementFollowsItsSize)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(MvTest::waitUntil(placed)) << "changed while hidden";
+
+    // A hidden element leaves the text the whole field, also once the field has laid itself out
+    // again; shown again, it takes its room back.
+    suffix->hide();
+    EXPECT_EQ(field->textMargins().right(), 0);
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(field, &layout);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(field->textMargins().right(), 0) << "after the field laid itself out again";
+    suffix->show();
+    EXPECT_TRUE(placed()) << "shown again";
 }
 
 TEST(SysTip, TheTipStandsBelowTheElementOrAboveWithoutRoom)
