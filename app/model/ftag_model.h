@@ -3,19 +3,14 @@
 #pragma once
 
 #include "record.h"
-#include "select_model.h"
+#include "name_record.h"
 
 #include <QString>
 
 // A tag (category) of the resource library's files, mirrored in the box `ftag` under its id. A tag
 // without a name or an owner cannot be read.
-struct FtagModel : SelectModel
+struct FtagModel : NameRecord
 {
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-
     MV_RECORD(FtagModel, 149,
               MV_FIELD(id, "id", 0, Record::BoxRequired),
               MV_FIELD(name, "name", 1, Record::Required),

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "record.h"
-#include "select_model.h"
+#include "name_record.h"
 
 #include <QString>
 
@@ -34,13 +34,8 @@ struct ProxyModel : SelectModel
 };
 
 // A named group of proxies, mirrored in the box `proxyGroup` under its id.
-struct ProxyGroupModel : SelectModel
+struct ProxyGroupModel : NameRecord
 {
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-
     MV_RECORD(ProxyGroupModel, 159,
               MV_FIELD(id, "id", 0, Record::BoxRequired),
               MV_FIELD(name, "name", 1, Record::Required),

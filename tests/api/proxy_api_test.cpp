@@ -93,7 +93,7 @@ TEST_F(ProxyApiTest, PoolAndGroupCallsSendTheirRequests)
 
 TEST_F(ProxyApiTest, AGroupListReplacesTheBoxAndAFailedOneLeavesIt)
 {
-    groupsBox().put(QStringLiteral("99"), QVariant::fromValue(ProxyGroupModel{{}, 99, QStringLiteral("old"), 0, 5}));
+    groupsBox().put(QStringLiteral("99"), QVariant::fromValue(ProxyGroupModel{{{}, 99, QStringLiteral("old"), 0, 5}}));
     ProxyGroupModel eu;
     eu.name = QStringLiteral("eu");
     run(LabelApi::proxyGroups.add(eu));

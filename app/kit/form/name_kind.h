@@ -4,7 +4,7 @@
 
 #include "api/api_result.h"
 #include "kit/list/page_interface.h"
-#include "model/select_model.h"
+#include "model/name_record.h"
 #include "util/tables/table_sheet.h"
 
 #include <QCoro/QCoroTask>
@@ -13,17 +13,8 @@
 
 #include <functional>
 
-// The company's named records that only carry a name (device labels, ad-material labels, proxy
-// groups, file tags): one list screen and one name form, told apart by a row of titles and calls
-// each branch gives.
-struct NameRecord : SelectModel
-{
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-};
-
+// One kind of named record: one list screen and one name form, told apart by a row of titles and
+// calls each branch gives.
 struct NameListKind
 {
     QString screen;       // the registry name and the list's object name

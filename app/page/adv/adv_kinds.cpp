@@ -210,8 +210,8 @@ AdvKind<AdvLabelModel> label()
     using R = AdvLabelModel;
     AdvKind<R> kind{QStringLiteral("/adv_label"), &S::label,
                     [](auto, auto) {
-                        return QList<Column<R>>{Cols::text(&S::name, &R::name, ColumnWidth::stretch()),
-                                                Cols::time(&S::time, &R::createAt)};
+                        return QList<Column<R>>{Cols::text<R>(&S::name, &R::name, ColumnWidth::stretch()),
+                                                Cols::time<R>(&S::time, &R::createAt)};
                     },
                     [] { return QList<FieldSpec>{line("name", &S::label)}; }};
     kind.labelled = false;
