@@ -195,25 +195,24 @@ bool CellChipStrips::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
+    const CellScroll::Steps steps{.start =
+                                      [this](const QPoint &at) {
+                                          const auto strip = stripAt(at);
+                                          if (!strip)
+                                              return QModelIndex();
+                                          const QRect room = stripRect(m_view->visualRect(strip->first), strip->second);
+                                          return overflow(room, strip->second, m_view->font()) > 0 ? strip->first
+                                                                                                   : QModelIndex();
+                                      },
+                                  .offset = [this](const QModelIndex &index) { return offset(index); },
+                                  .scrollTo = [this](const QModelIndex &index, int to) { scrollTo(index, to); },
+                                  .axis = Qt::Horizontal};
+    // A drag of the strip is neither a tap on a chip nor a tick of the row.
+    if (CellScroll::step(m_drag, event, steps))
+        return true;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        CellScroll::press(
-            m_drag, static_cast<QMouseEvent *>(event),
-            [this](const QPoint &at) {
-                const auto strip = stripAt(at);
-                if (!strip)
-                    return QModelIndex();
-                const QRect room = stripRect(m_view->visualRect(strip->first), strip->second);
-                return overflow(room, strip->second, m_view->font()) > 0 ? strip->first : QModelIndex();
-            },
-            [this](const QModelIndex &index) { return offset(index); });
-        break;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (const auto to = CellScroll::move(m_drag, mouse, Qt::Horizontal)) {
-            scrollTo(to->first, to->second);
-            return true;
-        }
         if (m_drag && (mouse->buttons() & Qt::LeftButton))
             break; // a press that may still become a drag
         const auto hit = chipAt(mouse->position().toPoint());
@@ -222,8 +221,6 @@ bool CellChipStrips::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (CellScroll::release(m_drag, mouse))
-            return true; // a drag of the strip is neither a tap on a chip nor a tick of the row
         if (mouse->button() != Qt::LeftButton)
             break;
         if (const auto hit = chipAt(mouse->position().toPoint())) {

@@ -74,6 +74,38 @@ inline bool release(std::optional<Drag> &drag, const QMouseEvent *mouse)
     return dragged;
 }
 
+// What a view tells the drag steps: where a drag may begin (`start`, as for press()), its content's
+// offset now and how to move it, and the content's axis.
+struct Steps
+{
+    std::function<QModelIndex(const QPoint &)> start;
+    std::function<int(const QModelIndex &)> offset;
+    std::function<void(const QModelIndex &, int)> scrollTo;
+    Qt::Orientation axis = Qt::Horizontal;
+};
+
+// The drag's part of a viewport event: a press may begin a drag, a move past the drag distance
+// moves the content and a release ends the drag. True when the event was the drag's alone (a move
+// that dragged, the release after one), so the view does nothing more with it.
+inline bool step(std::optional<Drag> &drag, const QEvent *event, const Steps &steps)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        press(drag, static_cast<const QMouseEvent *>(event), steps.start, steps.offset);
+        return false;
+    case QEvent::MouseMove:
+        if (const auto to = move(drag, static_cast<const QMouseEvent *>(event), steps.axis)) {
+            steps.scrollTo(to->first, to->second);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        return release(drag, static_cast<const QMouseEvent *>(event));
+    default:
+        return false;
+    }
+}
+
 // `owner` follows `model` in place of the model it followed (`followed`): `forget` runs now and
 // whenever the model is reset, laid out again, or gains or loses rows or columns.
 inline void follow(QObject *owner, QPointer<QAbstractItemModel> &followed, QAbstractItemModel *model,

@@ -236,26 +236,18 @@ bool CellTextBoxes::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
+    const CellScroll::Steps steps{.start =
+                                      [this](const QPoint &at) {
+                                          const QModelIndex index = boxAt(at);
+                                          return index.isValid() && overflow(index) > 0 ? index : QModelIndex();
+                                      },
+                                  .offset = [this](const QModelIndex &index) { return offset(index); },
+                                  .scrollTo = [this](const QModelIndex &index, int to) { scrollTo(index, to); },
+                                  .axis = Qt::Vertical};
+    // A drag of the box ticks no row.
+    if (CellScroll::step(m_drag, event, steps))
+        return true;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        CellScroll::press(
-            m_drag, static_cast<QMouseEvent *>(event),
-            [this](const QPoint &at) {
-                const QModelIndex index = boxAt(at);
-                return index.isValid() && overflow(index) > 0 ? index : QModelIndex();
-            },
-            [this](const QModelIndex &index) { return offset(index); });
-        break;
-    case QEvent::MouseMove:
-        if (const auto to = CellScroll::move(m_drag, static_cast<QMouseEvent *>(event), Qt::Vertical)) {
-            scrollTo(to->first, to->second);
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (CellScroll::release(m_drag, static_cast<QMouseEvent *>(event)))
-            return true; // a drag of the box ticks no row
-        break;
     case QEvent::Wheel: {
         const auto *turn = static_cast<QWheelEvent *>(event);
         if (wheel(turn->position().toPoint(), turn->pixelDelta(), turn->angleDelta(), turn->modifiers()))
