@@ -21,11 +21,6 @@ Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width)
             .width = width};
 }
 
-Column<CollectRow> text(MessageText label, const char *key, int width)
-{
-    return text(label, key, ColumnWidth::fixedAt(width));
-}
-
 Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
 {
     Column<CollectRow> column = text(label, key, width);
@@ -36,22 +31,12 @@ Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width)
     return column;
 }
 
-Column<CollectRow> cut(MessageText label, const char *key, int width)
-{
-    return cut(label, key, ColumnWidth::fixedAt(width));
-}
-
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)
 {
     // A cut cell whose click copies.
     Column<CollectRow> column = cut(label, key, width);
     column.kind = CellKind::CopyText;
     return column;
-}
-
-Column<CollectRow> copy(MessageText label, const char *key, int width)
-{
-    return copy(label, key, ColumnWidth::fixedAt(width));
 }
 
 Column<CollectRow> copyAlways(MessageText label, const char *key, int width)

@@ -13,13 +13,10 @@ inline constexpr int TimeWidth = 180;
 
 // A member shown as text.
 Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
-Column<CollectRow> text(MessageText label, const char *key, int width);
 // A member shown as text on one line, cut with an ellipsis, whole in its tip.
 Column<CollectRow> cut(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
-Column<CollectRow> cut(MessageText label, const char *key, int width);
 // A member the user copies with a click. Its text and a link's stay on one line, cut with an
 // ellipsis; a plain text wraps.
-Column<CollectRow> copy(MessageText label, const char *key, int width);
 Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
 // The same, whose click copies an empty member too and says "copy success" (the row is not
 // ticked), where a plain copy cell copies nothing and ticks its row.

@@ -104,11 +104,23 @@ struct SysColumn
     QString heading() const { return text ? text() : label; }
 };
 
-// How wide a column is: a share of the free width, or a fixed number of pixels.
+// How wide a column is: a share of the free width, or a fixed number of pixels (a plain number
+// stands for those pixels wherever a width is asked).
 struct ColumnWidth
 {
     SysColumn::Size size = SysColumn::Size::Medium;
     std::optional<int> fixed;
+
+    ColumnWidth() = default;
+    ColumnWidth(int pixels) // NOLINT(google-explicit-constructor): a number is a fixed width
+        : fixed(pixels)
+    {
+    }
+    ColumnWidth(SysColumn::Size share, std::optional<int> pixels)
+        : size(share)
+        , fixed(pixels)
+    {
+    }
 
     static ColumnWidth stretch(SysColumn::Size size = SysColumn::Size::Medium) { return {size, {}}; }
     static ColumnWidth fixedAt(int pixels) { return {SysColumn::Size::Medium, pixels}; }
@@ -332,11 +344,6 @@ Column<Detail::Record<T, F>> text(MessageText label, F value, ColumnWidth width 
 {
     using R = Detail::Record<T, F>;
     return {.label = label, .value = Detail::valueOf<R>(value), .width = width};
-}
-template<typename T = void, typename F>
-Column<Detail::Record<T, F>> text(MessageText label, F value, int width)
-{
-    return text<T>(label, value, ColumnWidth::fixedAt(width));
 }
 
 // A text that may not fit its cell (a remark, a description): the whole text is its tool tip.
