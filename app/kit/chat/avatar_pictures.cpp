@@ -3,6 +3,8 @@
 #include "avatar_pictures.h"
 
 #include "kit/chat/media_fetch.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
@@ -70,6 +72,24 @@ bool AvatarPictures::paint(QPainter *p, const QRect &rect, const QString &addres
     p->drawPixmap(target, pixmap);
     p->restore();
     return true;
+}
+
+void AvatarPictures::paintOrMark(QPainter *p, const QRect &rect, const QString &address, qreal ratio)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    // The light disc first, so that its colour softens the white one's edge, as the avatar view
+    // draws it.
+    QPainterPath disc;
+    disc.addEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    p->fillPath(disc, Theme::Row);
+    p->fillPath(disc, Theme::Surface);
+    if (!paint(p, rect, address)) {
+        const int mark = rect.width() / 2;
+        p->drawPixmap(rect.left() + (rect.width() - mark) / 2, rect.top() + (rect.height() - mark) / 2,
+                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
+    }
+    p->restore();
 }
 
 void AvatarPictures::fetch(const QString &address)

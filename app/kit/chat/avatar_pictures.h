@@ -30,6 +30,9 @@ public:
     // Paints the address's picture clipped to the circle of rect; false (nothing painted) while
     // there is none.
     bool paint(QPainter *p, const QRect &rect, const QString &address);
+    // Paints the round avatar of the address as the avatar view (WsAvatar) shows it: a white
+    // disc holding the picture or, while there is none (or no address), the person mark.
+    void paintOrMark(QPainter *p, const QRect &rect, const QString &address, qreal ratio = 1.0);
 
     // Downloads the address's picture again (the cached copy is dropped first); answers whether a
     // picture came. Views showing the address paint the new one through `arrived`.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -165,6 +166,34 @@ TEST_F(WsPictureTest, AKeptListAvatarIsDecodedOffTheWindowThread)
     ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(kept.toImage().pixelColor(kept.width() / 2, kept.height() / 2), QColor(Qt::blue));
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/store/object/1001/pictures/81.png")).isEmpty());
+}
+
+// A painted list's avatar looks as the avatar view does: without a picture the same mark on the
+// same disc, pixel for pixel; once the picture is kept, the picture inside the circle and nothing
+// outside it.
+TEST_F(WsPictureTest, APaintedAvatarLooksAsTheAvatarView)
+{
+    constexpr int Width = 52;
+    const auto painted = [](const QString &address) {
+        QImage image(Width, Width, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        AvatarPictures::instance().paintOrMark(&p, QRect(0, 0, Width, Width), address);
+        p.end();
+        return image;
+    };
+    WsAvatar view(QString(), WsAvatar::Options{.width = Width});
+    QImage shown(Width, Width, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    view.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(painted(QString()), shown);
+
+    const QString address = served(QStringLiteral("82.png"), png(Qt::red));
+    cache(QStringLiteral("avatar"), address, png(Qt::blue));
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(address).isNull(); }));
+    const QImage picture = painted(address);
+    EXPECT_EQ(picture.pixelColor(Width / 2, Width / 2), QColor(Qt::blue));
+    EXPECT_EQ(picture.pixelColor(1, 1).alpha(), 0) << "the corner lies outside the circle";
 }
 
 // The transcripts' pictures likewise: a kept copy is read and fitted to the bubble off the
