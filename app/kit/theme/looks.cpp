@@ -522,9 +522,6 @@ QString lookSheet(Look look)
         return QStringLiteral("#scanOverlay{background:rgba(0,0,0,90);}");
     case Look::ScanCard:
         return QStringLiteral("#scanCard{background:white;border-radius:8px;}");
-    case Look::PageTagChip:
-        return QStringLiteral("background:black;color:white;border-radius:4px;padding:0 4px;font-size:%1px;")
-            .arg(Px::Chip);
     case Look::TickedBadge:
         return QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(css(Online));
     case Look::PrimaryToolButton:
@@ -930,8 +927,6 @@ const char *lookName(Look look)
         return "scanOverlay";
     case Look::ScanCard:
         return "scanCard";
-    case Look::PageTagChip:
-        return "pageTagChip";
     case Look::TickedBadge:
         return "tickedBadge";
     case Look::PrimaryToolButton:

@@ -217,7 +217,6 @@ enum class Look {
     BoldText,
     ScanOverlay,
     ScanCard,
-    PageTagChip,
     TickedBadge,
     PrimaryToolButton,
     // A menu of tall entries.

@@ -2,19 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_page_post.h"
 
+#include "batch_page_post_delegate.h"
 #include "batch_page_post_rules.h"
 #include "batch_page_post_state.h"
 #include "batch_rows.h"
 #include "batch_rules.h"
 #include "batch_submit.h"
 #include "kit/ask/ask.h"
-#include "kit/chat/ws_avatar.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/navigation.h"
 #include "service/t_betch.h"
@@ -35,7 +35,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,18 +42,6 @@
 namespace {
 
 using namespace Batch::PagePost;
-
-constexpr int AvatarWidth = 52;
-
-// A row's round picture from its record's address; the rows are drawn again on every tick, so a
-// missing copy is fetched only once a row has stayed on screen.
-WsAvatar *pagePostAvatar(const QString &address, QWidget *parent)
-{
-    WsAvatar::Options options;
-    options.width = AvatarWidth;
-    options.fetchWhenPainted = true;
-    return new WsAvatar(address, options, parent);
-}
 
 QToolButton *pagePostFlatButton(char32_t glyph, const QColor &colour, QWidget *parent)
 {
@@ -160,19 +147,19 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     head->addWidget(m_selectAllBox);
     panelColumn->addLayout(head);
     panelColumn->addWidget(pagePostDivider(panel));
-    auto *scroll = new QScrollArea(panel);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rows = new QWidget(scroll);
-    m_rowsLayout = BoxLayout::column(m_rows, {}, 0);
-    m_rowsLayout->addStretch();
-    scroll->setWidget(m_rows);
-    panelColumn->addWidget(scroll, 1);
-    m_empty = new QLabel(panel);
+    auto *delegate = new PagePostRowDelegate;
+    m_list = new CardList<Row>([](const Row &row) { return QString::number(row.id); }, delegate, panel);
+    m_list->setObjectName(QStringLiteral("pageList"));
+    // The rows lie on the panel's own ground, as the page list always did.
+    m_list->view()->viewport()->setBackgroundRole(QPalette::Window);
+    delegate->trackPointer(m_list->view());
+    connect(m_list, &CardListBase::tapped, this, &BrowserBetchPagePostPage::tap);
+    m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_empty = new QLabel;
     m_empty->setAlignment(Qt::AlignCenter);
     Theme::setTextStyle(m_empty, Theme::TextStyle::Muted);
-    panelColumn->addWidget(m_empty);
+    m_list->setEmptyState(m_empty);
+    panelColumn->addWidget(m_list, 1);
     column->addWidget(panel, 1);
 
     // The scan's overlay: up for as long as the folders are read and registered, with a cancel.
@@ -422,101 +409,49 @@ QCoro::Task<> BrowserBetchPagePostPage::submit()
 
 void BrowserBetchPagePostPage::redraw()
 {
-    while (m_rowsLayout->count() > 1) {
-        QLayoutItem *item = m_rowsLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    // Each device is read once, however many of its pages are listed; rows whose page, tick or
+    // folder did not change stay as drawn.
+    QHash<qint64, std::optional<BrowserModel>> devices;
+    QList<Row> rows;
+    rows.reserve(m_state->pages().size());
     int ticked = 0;
-    int at = 0;
     for (const FacebookPageModel &page : m_state->pages()) {
+        auto device = devices.find(page.deviceId);
+        if (device == devices.end())
+            device = devices.insert(page.deviceId, Boxes::browsers().find(page.deviceId));
         const bool on = m_selected.contains(page.id);
         ticked += on ? 1 : 0;
-        const std::optional<BrowserModel> device = Boxes::browsers().find(page.deviceId);
-        auto *row = new QWidget(m_rows);
-        row->setObjectName(QStringLiteral("pageRow_%1").arg(page.id));
-        auto *line = BoxLayout::row(row, {4, 6, 4, 6});
-        auto *box = new QCheckBox(row);
-        box->setObjectName(QStringLiteral("pageTick"));
-        box->setChecked(on);
-        const qint64 id = page.id;
-        connect(box, &QCheckBox::clicked, this, [this, id](bool v) { setSelected(id, v); });
-        line->addWidget(box);
-        WsAvatar *deviceAvatar = pagePostAvatar(device ? device->avatar : QString(), row);
-        deviceAvatar->setObjectName(QStringLiteral("deviceAvatar"));
-        deviceAvatar->setToolTip(PlainTip::of(device ? device->nick : QString()));
-        line->addWidget(deviceAvatar);
-        auto *link = new QLabel(row);
-        link->setPixmap(Icons::faIcon(Icons::Fa::Link, 12, Theme::Muted).pixmap(12, 12));
-        line->addWidget(link);
-        auto *pageAvatar = new QToolButton(row);
-        pageAvatar->setObjectName(QStringLiteral("pageAvatar"));
-        pageAvatar->setAutoRaise(true);
-        pageAvatar->setFixedSize(AvatarWidth, AvatarWidth);
-        WsAvatar *pagePicture = pagePostAvatar(page.avatar, pageAvatar);
-        pagePicture->setObjectName(QStringLiteral("pagePicture"));
-        pagePicture->setAttribute(Qt::WA_TransparentForMouseEvents); // the press opens the page
-        pageAvatar->setToolTip(S::openPublicPage());
-        pageAvatar->setCursor(Qt::PointingHandCursor);
-        const QString pageId = page.pageId;
-        connect(pageAvatar, &QToolButton::clicked, this, [this, pageId] { openPage(pageId); });
-        line->addWidget(pageAvatar);
-        line->addSpacing(6);
-        auto *text = new QVBoxLayout;
-        text->setSpacing(2);
-        auto *titleRow = new QHBoxLayout;
-        if (!page.tag.isEmpty()) {
-            auto *chip = new QLabel(page.tag, row);
-            Theme::setLook(chip, Theme::Look::PageTagChip);
-            titleRow->addWidget(chip);
-        }
-        auto *name = new QLabel(page.name, row);
-        Theme::setLook(name, Theme::Look::BoldText);
-        titleRow->addWidget(name);
-        titleRow->addStretch();
-        text->addLayout(titleRow);
-        auto *sub = new QHBoxLayout;
-        sub->setSpacing(4);
-        auto *deviceName = new QLabel((device ? device->name : QString()) + QStringLiteral(" ●"), row);
-        Theme::setTextStyle(deviceName, Theme::TextStyle::Muted);
-        sub->addWidget(deviceName);
-        QToolButton *idButton = pagePostFlatButton(Icons::Fa::UpRightFromSquare, Theme::Primary, row);
-        idButton->setObjectName(QStringLiteral("pageIdButton"));
-        idButton->setText(page.pageId);
-        connect(idButton, &QToolButton::clicked, this, [this, pageId] { openPage(pageId); });
-        sub->addWidget(idButton);
-        QToolButton *dir = pagePostFlatButton(Icons::Fa::Folder, Theme::Icon, row);
-        dir->setObjectName(QStringLiteral("selDirButton"));
-        dir->setText(S::selDir());
-        connect(dir, &QToolButton::clicked, this, [this, id] { chooseFolder(id); });
-        sub->addWidget(dir);
-        const QString folder = m_pageFolders.value(page.id);
-        auto *path = new QLabel(row);
-        path->setObjectName(QStringLiteral("folderPath"));
-        path->setText(path->fontMetrics().elidedText(folder, Qt::ElideMiddle, 360));
-        path->setToolTip(PlainTip::of(folder));
-        sub->addWidget(path);
-        if (!folder.isEmpty()) {
-            auto *clear = new QToolButton(row);
-            clear->setObjectName(QStringLiteral("clearDirButton"));
-            clear->setAutoRaise(true);
-            clear->setIcon(Icons::faIcon(Icons::Fa::CircleXmark, 12, Theme::Danger));
-            clear->setCursor(Qt::PointingHandCursor);
-            connect(clear, &QToolButton::clicked, this, [this, id] { clearFolder(id); });
-            sub->addWidget(clear);
-        }
-        sub->addStretch();
-        text->addLayout(sub);
-        line->addLayout(text, 1);
-        if (at++ > 0)
-            m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, pagePostDivider(m_rows));
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+        rows << rowOf(page, *device ? &**device : nullptr, on, m_pageFolders.value(page.id));
     }
+    m_list->setRows(std::move(rows));
     m_badge->setText(QString::number(ticked));
     m_tagButton->setText(m_state->tagFilter());
     m_selectAllBox->setChecked(m_selected.all());
-    m_empty->setVisible(m_state->pages().isEmpty());
+}
+
+void BrowserBetchPagePostPage::tap(const QModelIndex &index, const QPoint &pos)
+{
+    const Row *shown = m_list->recordAt(index);
+    if (!shown)
+        return;
+    const Row row = *shown; // what the click does redraws the list
+    switch (PagePostRowLayout::of(m_list->view()->visualRect(index), row).at(pos)) {
+    case PagePostPart::Tick:
+        setSelected(row.id, !row.ticked);
+        break;
+    case PagePostPart::PagePicture:
+    case PagePostPart::PageId:
+        openPage(row.pageId);
+        break;
+    case PagePostPart::ChooseFolder:
+        chooseFolder(row.id);
+        break;
+    case PagePostPart::ClearFolder:
+        clearFolder(row.id);
+        break;
+    case PagePostPart::None:
+        break;
+    }
 }
 
 void BrowserBetchPagePostPage::retranslate()
@@ -532,4 +467,5 @@ void BrowserBetchPagePostPage::retranslate()
     m_empty->setText(S::dataNoData());
     m_cancelButton->setText(S::cancel());
     redraw();
+    m_list->redraw(); // the rows' texts and tips are drawn in the new language
 }

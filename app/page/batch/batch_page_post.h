@@ -4,6 +4,7 @@
 
 #include "batch_media_scan.h"
 #include "batch_page_post_rules.h"
+#include "kit/list/card_list.h"
 #include "kit/list/tick_set.h"
 #include "model/facebook_asset_model.h"
 #include "model/task_model.h"
@@ -19,20 +20,20 @@
 #include <optional>
 
 class BatchPagePostState;
+class PagePostRowDelegate;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class QVBoxLayout;
 
 // The widget-free rules of the public-page post screen.
 // The batch screen of Facebook public-page posts from local media folders: the company's public
 // pages held by devices hosted here, a folder chosen per page (kept in the settings box), the job
 // name and the gap between two posts of a page. Submit scans the ticked pages' folders off the
 // window's thread, registers every media file in the resource library and makes one queue task
-// per page and file.
+// per page and file. The pages are painted rows of a list view (no widget per row).
 class BrowserBetchPagePostPage : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     bool isSelected(qint64 recordId) const { return m_selected.contains(recordId); }
     bool scanning() const { return m_cancel != nullptr; }
     bool submitting() const { return m_submitting; }
+    // The painted list of the pages.
+    CardList<Batch::PagePost::Row> *pageList() const { return m_list; }
 
     // The system folder picker; tests put their own.
     using FolderPicker = std::function<QCoro::Task<QString>(QWidget *)>;
@@ -73,6 +76,7 @@ private:
     QCoro::Task<> showTagMenu();
     QCoro::Task<> loadKind();
     void redraw();
+    void tap(const QModelIndex &index, const QPoint &pos);
     void retranslate();
     void showScan(bool on);
 
@@ -97,8 +101,7 @@ private:
     QToolButton *m_tagButton = nullptr;
     QLabel *m_selectAllCaption = nullptr;
     QCheckBox *m_selectAllBox = nullptr;
-    QWidget *m_rows = nullptr;
-    QVBoxLayout *m_rowsLayout = nullptr;
+    CardList<Batch::PagePost::Row> *m_list = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_overlay = nullptr;
     QLabel *m_progress = nullptr;

@@ -22,6 +22,24 @@ void addTags(QStringList &tags, const QList<FacebookPageModel> &records)
             tags << page.tag;
 }
 
+Row rowOf(const FacebookPageModel &page, const BrowserModel *device, bool ticked, const QString &folder)
+{
+    Row row;
+    row.id = page.id;
+    row.pageId = page.pageId;
+    row.name = page.name;
+    row.tag = page.tag;
+    row.pageAvatar = page.avatar;
+    if (device) {
+        row.deviceAvatar = device->avatar;
+        row.deviceNick = device->nick;
+        row.deviceName = device->name;
+    }
+    row.folder = folder;
+    row.ticked = ticked;
+    return row;
+}
+
 QList<FacebookPageModel> listed(const QList<FacebookPageModel> &records, const QString &tag,
                                 const std::function<bool(qint64 deviceId)> &hostedHere)
 {

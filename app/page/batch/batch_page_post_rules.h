@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/browser_model.h"
 #include "model/facebook_asset_model.h"
 #include "util/tbetch/betch_records.h"
 
@@ -27,6 +28,25 @@ qint64 intervalOf(const QString &text);
 // The page's profile address, or empty when the page id is not a plain platform id (digits and
 // letters only), so that nothing else reaches the system browser.
 QString pageAddress(const QString &pageId);
+
+// A listed page as its row shows it: the page, the device that holds it (its texts empty when the
+// device is missing), whether it is ticked and its folder.
+struct Row
+{
+    qint64 id = 0; // the page record's
+    QString pageId;
+    QString name;
+    QString tag;
+    QString pageAvatar;
+    QString deviceAvatar;
+    QString deviceNick; // the tip of the device's picture
+    QString deviceName;
+    QString folder;
+    bool ticked = false;
+
+    bool operator==(const Row &) const = default;
+};
+Row rowOf(const FacebookPageModel &page, const BrowserModel *device, bool ticked, const QString &folder);
 
 // A registered media file of a ticked page.
 struct Registered

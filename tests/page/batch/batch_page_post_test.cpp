@@ -2,13 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The public-page post screen against the stand-in: opened by the create control of its batch-job
 // list (through the real start-up) or with what that control hands it, folders chosen per page,
-// submitted, and what reached /common/betch_task checked; and its pure rules.
+// submitted, and what reached /common/betch_task checked; its painted rows clicked where the
+// delegate draws their parts; and its pure rules.
+#include "../bizapi/painted_rows.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
+#include "hall_fixture.h"
+#include "kit/chat/avatar_pictures.h"
 #include "model/browser_model.h"
-#include "kit/chat/ws_avatar.h"
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post.h"
+#include "page/batch/batch_page_post_delegate.h"
 #include "page/routes/navigation.h"
 #include "page/timer/batch_dispatch.h"
 #include "page/timer/timer_task_list_page.h"
@@ -20,12 +24,13 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -149,13 +154,38 @@ protected:
         return path;
     }
 
+    // The painted rows: a page's record as the list's model holds it, how many rows show it, and
+    // where its parts lie in the view.
+    static QListView *rowsView(BrowserBetchPagePostPage *page) { return page->pageList()->view(); }
+    static const Batch::PagePost::Row *rowOf(BrowserBetchPagePostPage *page, qint64 id)
+    {
+        const CardList<Batch::PagePost::Row> *list = page->pageList();
+        return list->model()->at(list->model()->rowOf(QString::number(id)));
+    }
+    static qsizetype rowsShowing(BrowserBetchPagePostPage *page, qint64 id)
+    {
+        return page->pageList()->model()->keys().count(QString::number(id));
+    }
+    static PagePostRowLayout layoutOf(BrowserBetchPagePostPage *page, qint64 id)
+    {
+        const Batch::PagePost::Row *row = rowOf(page, id);
+        const QRect rect = PaintedRows::rectOf(rowsView(page), QString::number(id));
+        return row && !rect.isEmpty() ? PagePostRowLayout::of(rect, *row) : PagePostRowLayout{};
+    }
+    // A click in the middle of the part of the page's row, as the operator makes it.
+    static void clickPart(BrowserBetchPagePostPage *page, qint64 id, PagePostPart part)
+    {
+        const QRect target = layoutOf(page, id).rectOf(part);
+        ASSERT_FALSE(target.isEmpty()) << "row " << id << " shows no such part";
+        PaintedRows::click(rowsView(page), target.center());
+    }
+
     // Chooses the folder through the row's own button.
     void choose(BrowserBetchPagePostPage *page, qint64 id, const QString &path)
     {
         page->setFolderPicker([path](QWidget *) -> QCoro::Task<QString> { co_return QString(path); });
-        QWidget *row = page->findChild<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
-        ASSERT_TRUE(row);
-        row->findChild<QToolButton *>(QStringLiteral("selDirButton"))->click();
+        ASSERT_TRUE(rowOf(page, id));
+        ASSERT_NO_FATAL_FAILURE(clickPart(page, id, PagePostPart::ChooseFolder));
     }
 
     void submitAndWait(BrowserBetchPagePostPage *page)
@@ -281,17 +311,16 @@ TEST_F(PagePostFrame, RowsFollowALanguageSwitchAndKeepWhatWasSet)
     for (const char *lang : {"zh", "en"}) {
         SCOPED_TRACE(lang);
         S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows drawn before
         for (qint64 id : {21, 22, 23}) {
             SCOPED_TRACE(id);
-            const QList<QWidget *> rows = page->findChildren<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
-            ASSERT_EQ(rows.size(), 1);
-            const auto *avatar = rows.first()->findChild<QToolButton *>(QStringLiteral("pageAvatar"));
-            ASSERT_TRUE(avatar);
-            EXPECT_EQ(avatar->toolTip().toStdString(), S::openPublicPage().toStdString());
-            EXPECT_EQ(rows.first()->findChild<QToolButton *>(QStringLiteral("selDirButton"))->text().toStdString(),
-                      S::selDir().toStdString());
-            EXPECT_EQ(rows.first()->findChild<QCheckBox *>(QStringLiteral("pageTick"))->isChecked(), id == 23);
+            ASSERT_EQ(rowsShowing(page, id), 1);
+            const Batch::PagePost::Row *row = rowOf(page, id);
+            ASSERT_TRUE(row);
+            const PagePostRowLayout layout = layoutOf(page, id);
+            EXPECT_EQ(PaintedRows::tipAt(rowsView(page), layout.pagePicture.center()).toStdString(),
+                      S::openPublicPage().toStdString());
+            EXPECT_EQ(layout.chooseText.toStdString(), S::selDir().toStdString());
+            EXPECT_EQ(row->ticked, id == 23);
         }
         EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("jobName"))->text(), QStringLiteral("pages"));
         EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("intervalMinutes"))->text(), QStringLiteral("45"));
@@ -319,21 +348,20 @@ TEST_F(PagePostFrame, RowsShowTheRecordsPicturesAndThePasteTipFollowsTheLanguage
         {21, "avatar/301.png", "page/21.jpg"}, {22, "", ""}, {23, "avatar/301.png", ""}};
     for (const auto &[id, deviceAddress, pageAddress] : rows) {
         SCOPED_TRACE(id);
-        const QList<QWidget *> found = page->findChildren<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
-        ASSERT_EQ(found.size(), 1);
-        const auto *deviceAvatar = found.first()->findChild<WsAvatar *>(QStringLiteral("deviceAvatar"));
-        const auto *button = found.first()->findChild<QToolButton *>(QStringLiteral("pageAvatar"));
-        ASSERT_TRUE(deviceAvatar && button);
-        const auto *pagePicture = button->findChild<WsAvatar *>(QStringLiteral("pagePicture"));
-        ASSERT_TRUE(pagePicture);
-        EXPECT_EQ(deviceAvatar->address(), QLatin1String(deviceAddress));
-        EXPECT_EQ(pagePicture->address(), QLatin1String(pageAddress));
-        EXPECT_EQ(deviceAvatar->width(), 52);
-        EXPECT_EQ(pagePicture->width(), 52);
-        EXPECT_EQ(button->width(), 52);
-        EXPECT_FALSE(pagePicture->hasPicture());
-        EXPECT_EQ(deviceAvatar->toolTip(), id == 22 ? QStringLiteral("Account 302") : QStringLiteral("Account 301"));
-        EXPECT_TRUE(pagePicture->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a press reaches the button";
+        ASSERT_EQ(rowsShowing(page, id), 1);
+        const Batch::PagePost::Row *row = rowOf(page, id);
+        const PagePostRowLayout layout = layoutOf(page, id);
+        ASSERT_TRUE(row && !layout.deviceAvatar.isEmpty() && !layout.rectOf(PagePostPart::PagePicture).isEmpty());
+        ASSERT_FALSE(layout.pagePicture.isEmpty());
+        EXPECT_EQ(row->deviceAvatar, QLatin1String(deviceAddress));
+        EXPECT_EQ(row->pageAvatar, QLatin1String(pageAddress));
+        EXPECT_EQ(layout.deviceAvatar.width(), 52);
+        EXPECT_EQ(layout.pagePicture.width(), 52);
+        EXPECT_EQ(layout.rectOf(PagePostPart::PagePicture).width(), 52);
+        EXPECT_TRUE(AvatarPictures::instance().picture(QLatin1String(pageAddress)).isNull());
+        EXPECT_EQ(PaintedRows::tipAt(rowsView(page), layout.deviceAvatar.center()),
+                  id == 22 ? QStringLiteral("Account 302") : QStringLiteral("Account 301"));
+        EXPECT_EQ(layout.at(layout.pagePicture.center()), PagePostPart::PagePicture) << "a press reaches the button";
     }
     const auto *paste = page->findChild<QToolButton *>(QStringLiteral("jobNamePaste"));
     ASSERT_TRUE(paste);
@@ -341,6 +369,115 @@ TEST_F(PagePostFrame, RowsShowTheRecordsPicturesAndThePasteTipFollowsTheLanguage
     S::load(S::localeForLang(QStringLiteral("zh")));
     EXPECT_EQ(paste->toolTip(), S::paste());
     EXPECT_NE(paste->toolTip(), QStringLiteral("Paste"));
+}
+
+// The page list is a view over a model: a click on a row's tick, on its folder's buttons and on
+// the page's picture or id does what that part says, a click elsewhere on the row does nothing,
+// the pointer is a hand over the parts a click works on, and a tag of no page shows the empty state.
+// A name and a tag that read as markup are drawn as written.
+TEST_F(PagePostFrame, ARowsPartsAnswerClicksThroughTheView)
+{
+    QList<QJsonObject> &records = backEnd().state().tables[QStringLiteral("fb_pages")];
+    records[2][QStringLiteral("name")] = QStringLiteral("<b>Garage</b> & Co");
+    records[2][QStringLiteral("tag")] = QStringLiteral("<i>cars</i>");
+    Mv::Platform::PluginRegistry registry;
+    auto *links = new HallTest::RecordingLinkOpener;
+    registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+    Platform::setRegistry(&registry);
+    const auto unset = qScopeGuard([] { Platform::setRegistry(nullptr); });
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    QListView *view = rowsView(page);
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    const auto *badge = page->findChild<QLabel *>(QStringLiteral("tickedBadge"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(layoutOf(page, 23).nameText, QStringLiteral("<b>Garage</b> & Co"));
+    EXPECT_EQ(layoutOf(page, 23).chipText, QStringLiteral("<i>cars</i>"));
+
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, 22, PagePostPart::Tick));
+    EXPECT_TRUE(page->isSelected(22));
+    EXPECT_TRUE(rowOf(page, 22)->ticked);
+    EXPECT_EQ(badge->text(), QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, 22, PagePostPart::Tick));
+    EXPECT_FALSE(page->isSelected(22));
+    EXPECT_EQ(badge->text(), QStringLiteral("0"));
+    PaintedRows::click(view, layoutOf(page, 22).name.center());
+    EXPECT_FALSE(page->isSelected(22)) << "the name is no control";
+
+    const QString bakery = folder("bakery", {"a.png"});
+    ASSERT_NO_FATAL_FAILURE(choose(page, 21, bakery));
+    EXPECT_EQ(page->pageFolders().value(21), bakery);
+    EXPECT_EQ(rowOf(page, 21)->folder, bakery);
+    EXPECT_EQ(Settings::box().get(QStringLiteral("pubpage_dir_21")).toString(), bakery);
+    EXPECT_EQ(PaintedRows::tipAt(view, layoutOf(page, 21).folder.center()), bakery);
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, 21, PagePostPart::ClearFolder));
+    EXPECT_FALSE(page->pageFolders().contains(21));
+    EXPECT_FALSE(Settings::box().contains(QStringLiteral("pubpage_dir_21")));
+    EXPECT_TRUE(layoutOf(page, 21).clear.isEmpty()) << "no clear mark without a folder";
+
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, 23, PagePostPart::PagePicture));
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, 21, PagePostPart::PageId));
+    EXPECT_EQ(links->opened, (QStringList{"https://www.facebook.com/profile.php?id=9002",
+                                          "https://www.facebook.com/profile.php?id=9001"}));
+
+    const auto pointAt = [view](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        return view->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(pointAt(layoutOf(page, 23).pagePicture.center()), Qt::PointingHandCursor);
+    EXPECT_EQ(pointAt(layoutOf(page, 23).choose.center()), Qt::PointingHandCursor);
+    EXPECT_EQ(pointAt(layoutOf(page, 23).name.center()), Qt::ArrowCursor);
+
+    EXPECT_FALSE(page->pageList()->isShowingEmptyState());
+    page->chooseTag(QStringLiteral("toys"));
+    ASSERT_TRUE(waitUntil([&] { return page->pages().isEmpty(); }));
+    EXPECT_TRUE(page->pageList()->isShowingEmptyState());
+}
+
+// Two thousand pages are two thousand rows of one view: the screen holds as many widgets with
+// them as with none, ticking one or all of them builds none either, and the last row's tick works
+// once it is scrolled into view.
+TEST_F(PagePostFrame, ManyPagesMakeNoWidgetPerRow)
+{
+    constexpr int Many = 2000;
+    QList<QJsonObject> &records = backEnd().state().tables[QStringLiteral("fb_pages")];
+    records.clear();
+    for (int i = 0; i < Many; ++i)
+        records << QJsonObject{{"id", 1000 + i},
+                               {"uid", 1001},
+                               {"device_id", i % 2 ? 301 : 302},
+                               {"name", QStringLiteral("Page %1").arg(i)},
+                               {"page_id", QString::number(90000 + i)},
+                               {"avatar", ""},
+                               {"at", 1767225600},
+                               {"tag", i % 10 ? "shop" : "food"}};
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pages().size(), Many);
+    page->chooseTag(QStringLiteral("toys"));
+    ASSERT_TRUE(waitUntil([&] { return page->pages().isEmpty(); }));
+    const qsizetype withNone = page->findChildren<QWidget *>().size();
+    page->chooseTag(QString());
+    ASSERT_TRUE(waitUntil([&] { return page->pages().size() == Many; }));
+
+    QListView *view = rowsView(page);
+    EXPECT_EQ(view->model()->rowCount(), Many);
+    EXPECT_EQ(page->findChildren<QWidget *>().size(), withNone);
+    page->setSelectAll(true);
+    EXPECT_TRUE(rowOf(page, 1000 + Many - 1)->ticked);
+    EXPECT_EQ(page->findChildren<QWidget *>().size(), withNone);
+    page->setSelectAll(false);
+
+    const qint64 last = 1000 + Many - 1;
+    const QModelIndex lastRow = view->model()->index(Many - 1, 0);
+    view->scrollTo(lastRow);
+    ASSERT_TRUE(waitUntil([&] { return view->viewport()->rect().contains(view->visualRect(lastRow)); }));
+    ASSERT_NO_FATAL_FAILURE(clickPart(page, last, PagePostPart::Tick));
+    EXPECT_TRUE(page->isSelected(last));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("tickedBadge"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->findChildren<QWidget *>().size(), withNone);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
 #include "batch_screen_fixture.h"
-#include "kit/chat/ws_avatar.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/form/form_state.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -144,10 +142,8 @@ TEST_F(BatchPublishShot, Save)
     }));
     pagePost->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Weekly page posts"));
     pagePost->setSelected(31, true);
-    EXPECT_TRUE(waitUntil([&] {
-        const QList<WsAvatar *> pictures = pagePost->findChildren<WsAvatar *>(QStringLiteral("pagePicture"));
-        return std::any_of(pictures.begin(), pictures.end(), [](const WsAvatar *p) { return p->hasPicture(); });
-    }));
+    const QString shownPicture = server.baseUrl() + picture;
+    EXPECT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(shownPicture).isNull(); }));
     save("batch_page_post");
 }
 
