@@ -25,7 +25,13 @@ using Batch::PagePost::Row;
 constexpr int TickSide = 14;
 constexpr int PictureGap = 6; // between the tick, the pictures and the link mark
 constexpr int TextGap = 12;   // between the page's picture and the texts
-constexpr int TitleHeight = 27;
+// The two lines: the title line is taller by a pixel or two where the second line holds the
+// folder's clear mark, whose button sits lower, and the second line is that much lower.
+constexpr int TitleHeight = 25;
+constexpr int TitleHeightWithFolder = 27;
+constexpr int SecondTop = 27; // from the top of the pictures
+constexpr int SecondTopWithFolder = 28;
+constexpr int SecondHeight = 25;
 constexpr int ChipPad = 8; // the chip's room on either side of its text
 constexpr int ChipGap = 2;
 constexpr int PartGap = 4;      // between the parts of the second line
@@ -98,8 +104,9 @@ PagePostRowLayout PagePostRowLayout::of(const QRect &row, const Row &page)
     out.pagePicture = QRect(out.link.right() + 1 + PictureGap, inner.top(), Width, Width);
     const int left = out.pagePicture.right() + 1 + TextGap;
     const int right = inner.right();
-    const QRect title(left, inner.top(), std::max(0, right - left + 1), TitleHeight);
-    const QRect second(left, title.bottom() + 2, title.width(), inner.height() - TitleHeight);
+    const bool folder = !page.folder.isEmpty();
+    const QRect title(left, inner.top(), std::max(0, right - left + 1), folder ? TitleHeightWithFolder : TitleHeight);
+    const QRect second(left, inner.top() + (folder ? SecondTopWithFolder : SecondTop), title.width(), SecondHeight);
 
     // The title line: the tag's chip, then the name.
     int x = left;
@@ -124,7 +131,7 @@ PagePostRowLayout PagePostRowLayout::of(const QRect &row, const Row &page)
     out.folderText = body.elidedText(page.folder, Qt::ElideMiddle, FolderWidth);
     out.folder =
         QRect(out.choose.right() + 1 + PartGap, second.top(), body.horizontalAdvance(out.folderText), second.height());
-    if (!page.folder.isEmpty())
+    if (folder)
         out.clear =
             QRect(out.folder.right() + 1 + PartGap, second.top(), ButtonLead + ClearSide + ButtonLead, second.height());
     return out;
