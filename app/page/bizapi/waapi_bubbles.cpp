@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_bubbles.h"
 
-#include "generated/l10n.h"
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
@@ -222,9 +221,15 @@ BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QStr
     case Drawn::Audio:
         content = new AudioView(waapiSource(message, *body->audio));
         break;
-    case Drawn::Unknown:
-        content = new MsgText(S::unknowMsg(), outgoing, languageKey, 380);
+    case Drawn::Unknown: {
+        // A body of no part this draws (or none readable) says so in the system's own words,
+        // whatever the interface's language: there is nothing to translate or copy.
+        auto *unknown = new QLabel(QStringLiteral("未知类型消息"));
+        unknown->setTextFormat(Qt::PlainText);
+        unknown->setObjectName(QStringLiteral("WaapiUnknownBody"));
+        content = unknown;
         break;
+    }
     }
     BubbleRow::Frame frame;
     frame.outgoing = outgoing;

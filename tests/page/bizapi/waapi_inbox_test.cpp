@@ -115,6 +115,36 @@ TEST(WaapiLists, PreviewOfTheNewestMessage)
     EXPECT_FALSE(WaapiInbox::matches(contact, QStringLiteral("+1555")));
 }
 
+// A body of no part the bubbles draw, or one that cannot be read, shows the system's own fixed
+// words, in no message text (nothing to translate or copy) and without a delivery status.
+TEST(WaapiBubbles, ABodyOfNoKnownPartShowsTheFixedText)
+{
+    WaMessage message;
+    message.uid = 1001;
+    message.waId = 1;
+    message.messageStatus = QStringLiteral("sent");
+    const std::optional<WaMessageSend> partless = WaMessageSend::readContent(QStringLiteral(R"({"type":"whatever"})"));
+    ASSERT_TRUE(partless.has_value());
+    for (const std::optional<WaMessageSend> &body : {partless, std::optional<WaMessageSend>()}) {
+        for (const bool inout : {true, false}) {
+            SCOPED_TRACE(body ? "no part" : "unreadable");
+            SCOPED_TRACE(inout ? "received" : "sent");
+            message.inout = inout;
+            QWidget holder;
+            BubbleRow *row = WaMessageSendExt::getMessageWidget(body, Topic::wslang(61), message, true, &holder);
+            ASSERT_NE(row, nullptr);
+            QStringList shown;
+            for (const QLabel *label : row->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    shown << label->text();
+            EXPECT_EQ(shown, QStringList{QStringLiteral("未知类型消息")});
+            EXPECT_EQ(row->findChild<MsgText *>(), nullptr);
+            EXPECT_EQ(row->sideLabel(), nullptr);
+            EXPECT_TRUE(row->hasNip());
+        }
+    }
+}
+
 // The Business API inbox as the workspace shows it, without the start-up: the sender numbers, the
 // chosen number's lists and the chat pane side by side, built from the screens the Business API
 // registers, against the stand-in with a credential store of the test's own.
