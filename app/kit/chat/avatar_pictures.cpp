@@ -4,6 +4,7 @@
 
 #include "kit/chat/media_fetch.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
@@ -84,12 +85,20 @@ void AvatarPictures::paintOrMark(QPainter *p, const QRect &rect, const QString &
     disc.addEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     p->fillPath(disc, Theme::Row);
     p->fillPath(disc, Theme::Surface);
-    if (!paint(p, rect, address)) {
-        const int mark = rect.width() / 2;
-        p->drawPixmap(rect.left() + (rect.width() - mark) / 2, rect.top() + (rect.height() - mark) / 2,
-                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
-    }
+    if (!paint(p, rect, address))
+        PaintedMarks::personMark(p, rect, ratio);
     p->restore();
+}
+
+void AvatarPictures::paintOrMarkOn(QPainter *p, const QRect &rect, const QString &address, const QColor &disc,
+                                   qreal ratio)
+{
+    if (!address.isEmpty() && paint(p, rect, address))
+        return;
+    p->setPen(Qt::NoPen);
+    p->setBrush(disc);
+    p->drawEllipse(rect);
+    PaintedMarks::personMark(p, rect, ratio);
 }
 
 void AvatarPictures::fetch(const QString &address)

@@ -33,6 +33,9 @@ public:
     // Paints the round avatar of the address as the avatar view (WsAvatar) shows it: a white
     // disc holding the picture or, while there is none (or no address), the person mark.
     void paintOrMark(QPainter *p, const QRect &rect, const QString &address, qreal ratio = 1.0);
+    // The same on a disc of `disc` (no white one) while there is no picture, as the device cards
+    // and device rows show it.
+    void paintOrMarkOn(QPainter *p, const QRect &rect, const QString &address, const QColor &disc, qreal ratio);
 
     // Downloads the address's picture again (the cached copy is dropped first); answers whether a
     // picture came. Views showing the address paint the new one through `arrived`.

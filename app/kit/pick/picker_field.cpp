@@ -87,10 +87,7 @@ void paintFieldChipPicture(QPainter *p, const QRect &circle, const QPixmap &pict
         const QSize side = picture.size().scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
         p->drawPixmap(QRect(circle.center() - QPoint(side.width() / 2, side.height() / 2), side), picture);
     } else {
-        const int mark = circle.width() / 2;
-        const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        p->drawPixmap(circle.left() + (circle.width() - mark) / 2, circle.top() + (circle.height() - mark) / 2,
-                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
+        PaintedMarks::personMark(p, circle, p->device() ? p->device()->devicePixelRatioF() : 1.0);
     }
     p->restore();
 }

@@ -203,16 +203,8 @@ private:
             return;
         }
         case Batch::DeviceRow::Picture::Avatar:
-            if (!row.avatar.isEmpty() && AvatarPictures::instance().paint(p, rect, row.avatar))
-                return;
-            // A light circle with the person mark, as the avatar view shows while there is none.
-            p->setPen(Qt::NoPen);
-            p->setBrush(Theme::Row);
-            p->drawEllipse(rect);
-            const int mark = rect.width() / 2;
-            const QPixmap user =
-                Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio);
-            p->drawPixmap(rect.left() + (rect.width() - mark) / 2, rect.top() + (rect.height() - mark) / 2, user);
+            // A light circle with the person mark while there is no picture.
+            AvatarPictures::instance().paintOrMarkOn(p, rect, row.avatar, Theme::Row, ratio);
             return;
         }
     }

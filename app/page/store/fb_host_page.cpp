@@ -138,13 +138,7 @@ void FbHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
 
     // The avatar, or a user mark while it has none (or it is still on its way).
     const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-    if (device.avatar.isEmpty() || !AvatarPictures::instance().paint(p, g.avatar, device.avatar)) {
-        p->setBrush(Theme::Row);
-        p->drawEllipse(g.avatar);
-        const int mark = AvatarSide / 2;
-        p->drawPixmap(g.avatar.left() + (AvatarSide - mark) / 2, g.avatar.top() + (AvatarSide - mark) / 2,
-                      Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
-    }
+    AvatarPictures::instance().paintOrMarkOn(p, g.avatar, device.avatar, Theme::Row, ratio);
     p->setPen(Qt::NoPen);
     p->setBrush(Theme::Surface);
     p->drawEllipse(g.badge);

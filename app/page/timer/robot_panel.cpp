@@ -277,15 +277,7 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     // The picture.
     const QRect picture(box.rect.right() + 1 + PartGap, cy - PictureSize / 2, PictureSize, PictureSize);
     if (browser && !plainNamePlatform(model->platform())) {
-        if (browser->avatar.isEmpty() || !AvatarPictures::instance().paint(p, picture, browser->avatar)) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(Theme::Row);
-            p->drawEllipse(picture);
-            const int mark = picture.width() / 2;
-            const QPixmap user =
-                Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio);
-            p->drawPixmap(picture.left() + (picture.width() - mark) / 2, picture.top() + (picture.height() - mark) / 2, user);
-        }
+        AvatarPictures::instance().paintOrMarkOn(p, picture, browser->avatar, Theme::Row, ratio);
     } else if (browser) {
         PlatformWidgets::paintBadge(p, picture, PlatformWidgets::platformGlyph(model->platform()),
                                     PlatformWidgets::platformName(model->platform()), Theme::Primary, ratio);
