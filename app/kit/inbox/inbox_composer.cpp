@@ -164,13 +164,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     if (Settings::isOpen()) {
         if (m_sharedText) {
             // Text written into the shared key elsewhere (the emoji picker, another screen) shows here.
-            text.listen(this, [this, text] {
-                const QString stored = text.get();
-                if (stored != m_field->toPlainText()) {
-                    m_field->setPlainText(stored);
-                    m_field->moveCursor(QTextCursor::End);
-                }
-            });
+            text.listen(this, [this, text] { mirror(text.get()); });
         } else {
             m_field->setPlainText(text.get());
         }
@@ -306,6 +300,14 @@ void InboxComposer::resizeEvent(QResizeEvent *event)
     refreshTools();
 }
 
+void InboxComposer::mirror(const QString &stored)
+{
+    if (stored != m_field->toPlainText()) {
+        m_field->setPlainText(stored);
+        m_field->moveCursor(QTextCursor::End);
+    }
+}
+
 void InboxComposer::append(const QString &text)
 {
     m_field->moveCursor(QTextCursor::End);
@@ -338,8 +340,8 @@ QCoro::Task<> InboxComposer::sendText()
         co_return;
     }
     co_await finishSend(InboxSend::sendText(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, text,
-                                            m_translate->isChecked(), inboxSendLanguage(m_conversation.key),
-                                            self.get()));
+                                            m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get()),
+                        text);
 }
 
 QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
@@ -349,8 +351,10 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
         sayWaiting();
         co_return;
     }
+    const QString typed = m_field->toPlainText();
     co_await finishSend(InboxSend::sendPicture(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
-                                               caption, self.get()));
+                                               caption, self.get()),
+                        typed);
 }
 
 QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
@@ -360,11 +364,13 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
         sayWaiting();
         co_return;
     }
-    co_await finishSend(InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path,
-                                            kind, self.get()));
+    const QString typed = m_field->toPlainText();
+    co_await finishSend(
+        InboxSend::sendFile(m_adapter, m_sendLook, m_conversation.key, m_conversation.deviceId, path, kind, self.get()),
+        typed);
 }
 
-QCoro::Task<> InboxComposer::finishSend(QCoro::Task<InboxSend::Outcome> sending)
+QCoro::Task<> InboxComposer::finishSend(QCoro::Task<InboxSend::Outcome> sending, QString typed)
 {
     QPointer<InboxComposer> self(this);
     refreshSendButton();
@@ -373,9 +379,11 @@ QCoro::Task<> InboxComposer::finishSend(QCoro::Task<InboxSend::Outcome> sending)
         co_return;
     self->refreshSendButton();
     // What went out (a text, a picture, a file) empties the field; a failed send keeps it to try
-    // again.
+    // again, even where the send call emptied the shared text on its way (the field writes it back).
     if (outcome.sent)
         self->m_field->clear();
+    else if (self->m_field->toPlainText().isEmpty() && !typed.isEmpty())
+        self->m_field->setPlainText(typed);
 }
 
 QCoro::Task<> InboxComposer::selectFile()

@@ -41,6 +41,8 @@ public:
     QComboBox *languageBox() const { return m_language; }
     QWidget *toolRow() const { return m_tools; }
     void append(const QString &text);
+    // Shows the shared text as stored (at once; the key's own notice follows later).
+    void mirror(const QString &stored);
 
     QCoro::Task<> sendText();
     QCoro::Task<> sendPicture(QString path, QString caption);
@@ -86,7 +88,7 @@ private:
     // The answer to a send while another is on its way.
     void sayWaiting();
     // Waits for a send under way, the button's label following it; what went out empties the field.
-    QCoro::Task<> finishSend(QCoro::Task<InboxSend::Outcome> sending);
+    QCoro::Task<> finishSend(QCoro::Task<InboxSend::Outcome> sending, QString typed);
 
     InboxAdapter *m_adapter;
     InboxConversation m_conversation;

@@ -388,10 +388,21 @@ void InboxShell::refreshEmoji()
         return;
     const bool open = Settings::isOpen() && WsChat::emojiOpen.get();
     if (open && !m_emojiBox) {
-        m_emojiBox = new EmojiBox([this](const QString &emoji) {
-            if (m_composer)
-                m_composer->append(emoji);
-        }, m_emojiSlot);
+        m_emojiBox = new EmojiBox(
+            [this](const QString &emoji) {
+                // A text shared between the composers grows in its key, whatever the field shows (a new
+                // composer starts empty) and with no composer at all; the field mirrors the key.
+                const std::optional<Settings::Key<QString>> shared =
+                    m_shown ? m_adapter->group<InboxComposing>().sharedText(m_shown->key) : std::nullopt;
+                if (shared && Settings::isOpen()) {
+                    const QString grown = shared->get() + emoji;
+                    shared->set(grown);
+                    if (m_composer)
+                        m_composer->mirror(grown);
+                } else if (m_composer)
+                    m_composer->append(emoji);
+            },
+            m_emojiSlot);
         m_emojiSlot->layout()->addWidget(m_emojiBox);
     }
     m_emojiSlot->setVisible(open);

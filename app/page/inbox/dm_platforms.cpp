@@ -17,6 +17,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
+#include "websocket/ws_chat.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -399,6 +400,12 @@ QCoro::Task<ApiResult> DmInboxAdapter::forceSync(InboxConversation conversation)
     const auto answer = co_await TaskApi::apiDezeTaskQuickAddBrowser(conversation.deviceId, config, task,
                                                                     QStringLiteral("同步对话记录"));
     co_return ApiResult{answer.ok, answer.msg};
+}
+
+std::optional<Settings::Key<QString>> DmInboxAdapter::sharedText(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return WsChat::input;
 }
 
 void DmInboxAdapter::opened(const InboxConversation &conversation)

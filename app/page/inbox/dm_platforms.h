@@ -60,12 +60,14 @@ InboxShellSpec shellSpec(const DmPlatform &row);
 
 // The adapter of one platform's inbox over the stored lists "imUser:<device>" and
 // "imRecord:<conversation>".
-class DmInboxAdapter : public InboxAdapter,
-                       public InboxChoices,
-                       public InboxDevices,
-                       public InboxListActions,
-                       public InboxMergedList,
-                       public InboxHeaderActions
+class DmInboxAdapter :
+    public InboxAdapter,
+    public InboxChoices,
+    public InboxDevices,
+    public InboxListActions,
+    public InboxMergedList,
+    public InboxHeaderActions,
+    public InboxComposing
 {
 public:
     explicit DmInboxAdapter(DmPlatform row) : m_row(std::move(row)) {}
@@ -107,6 +109,9 @@ public:
     QString profileLink(const InboxConversation &conversation) const override;
     QCoro::Task<ApiResult> refresh(InboxConversation conversation) override;
     QCoro::Task<ApiResult> forceSync(InboxConversation conversation) override;
+    // The text being composed is one for every inbox ("input"): a composer starts empty, mirrors
+    // it, and the send call empties it.
+    std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
 
     static InboxConversation toConversation(const ImUserModel &user);
     static InboxMessage toMessage(const ImMessageModel &message);

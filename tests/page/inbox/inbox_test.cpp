@@ -9,6 +9,7 @@
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/emoji_box.h"
 #include "kit/chat/media_fetch.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
@@ -549,6 +550,8 @@ TEST_F(InboxShellFixture, EachPlatformSendsItsBody)
         pane->composer()->field()->setPlainText(QStringLiteral("  Hello there  "));
         QTest::keyClick(pane->composer()->field(), Qt::Key_Return);
         QTest::keyClick(pane->composer()->field(), Qt::Key_Return);
+        // The send call empties the shared text (and with it the field) before it posts.
+        waitUntil([&] { return sent().size() > before; });
         ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText().isEmpty(); }));
         ASSERT_EQ(sent().size(), before + 1) << "one message for two presses";
         const QJsonObject body = sent().last();
@@ -622,6 +625,48 @@ TEST_F(InboxShellFixture, TranslationOnAndOffAndAFailedSend)
     EXPECT_EQ(sent().size(), before);
     EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Still there?"));
     EXPECT_FALSE(toasts.texts.isEmpty()) << "a warning says why";
+}
+
+// The text being composed is one for every inbox ("input"): a new composer starts empty, an emoji
+// picked there joins what was typed in another inbox, and a sent text empties it everywhere.
+TEST_F(InboxShellFixture, TheComposedTextIsOneForEveryInbox)
+{
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    const DmPlatform &instagram = *DmPlatforms::byPlatform(QStringLiteral("instagram"));
+    addPlatformDevices();
+    loadDevices();
+    WsChat::emojiOpen.set(false);
+    {
+        choose(facebook, 301, 81);
+        auto pane = openPane(facebook);
+        ASSERT_TRUE(pane && pane->composer());
+        pane->composer()->field()->setFocus();
+        QTest::keyClicks(pane->composer()->field(), QStringLiteral("Unsent"));
+        EXPECT_EQ(WsChat::input.get(), QStringLiteral("Unsent"));
+    }
+    choose(instagram, 305, 3050);
+    auto pane = openPane(instagram);
+    ASSERT_TRUE(pane && pane->composer());
+    InboxComposer *composer = pane->composer();
+    EXPECT_TRUE(composer->field()->toPlainText().isEmpty()) << "a new composer starts empty";
+    WsChat::emojiOpen.set(true);
+    ASSERT_TRUE(waitUntil([&] { return pane->emojiPanel() && pane->emojiPanel()->isVisible(); }));
+    EmojiButton *first = pane->emojiPanel()->buttons().value(0);
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(WsChat::input.get(), QStringLiteral("Unsent") + first->text());
+    EXPECT_EQ(composer->field()->toPlainText(), QStringLiteral("Unsent") + first->text());
+
+    // Typing elsewhere shows here; sending empties the shared text.
+    WsChat::input.set(QStringLiteral("Hello"));
+    ASSERT_TRUE(waitUntil([&] { return composer->field()->toPlainText() == QStringLiteral("Hello"); }));
+    const qsizetype before = sent().size();
+    MvTest::waitTask(composer->sendText());
+    ASSERT_EQ(sent().size(), before + 1);
+    EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("Hello"));
+    EXPECT_TRUE(WsChat::input.get().isEmpty());
+    EXPECT_TRUE(composer->field()->toPlainText().isEmpty());
+    WsChat::emojiOpen.set(false);
 }
 
 // A send still on its way when the client goes ends as a failed one at once: the chat is free for
