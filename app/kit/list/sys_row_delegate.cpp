@@ -210,11 +210,6 @@ CellButtons SysRowDelegate::buttonsOf(const QModelIndex &index)
 {
     if (const QVariant own = index.data(SysTableModel::ButtonRole); own.canConvert<CellButtons>())
         return own.value<CellButtons>();
-    if (const QVariant copied = index.data(SysTableModel::CopyButtonRole); copied.isValid())
-        return {CellButton{.mark = Icons::Fa::Copy,
-                           .copies = true,
-                           .copied = copied.toString(),
-                           .width = index.data(SysTableModel::TrailRole).toInt()}};
     return {};
 }
 

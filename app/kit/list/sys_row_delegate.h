@@ -44,9 +44,9 @@ public:
     // of the rectangle; during a carousel's step the leaving picture and the coming one side by
     // side, moved across the rectangle and cut at its edges.
     static void paintPicture(QPainter *painter, const QRect &cell, const CellPicture &picture);
-    // The buttons of a cell (SysTableModel::ButtonRole, or the copy mark of the CopyButtonRole)
-    // stand side by side in `width` pixels at the cell's right, inside its padding: the first at
-    // the left, each as wide as it says; centred ones stand so in the cell's middle.
+    // The buttons of a cell (SysTableModel::ButtonRole) stand side by side in `width` pixels at
+    // the cell's right, inside its padding: the first at the left, each as wide as it says;
+    // centred ones stand so in the cell's middle.
     static QRect copyButton(const QRect &cell, int width);
     static CellButtons buttonsOf(const QModelIndex &index);
     static QList<QRect> buttonRects(const QRect &cell, const CellButtons &buttons);

@@ -26,9 +26,6 @@ public:
         CopyRole,  // what a click on a copy cell puts on the clipboard, where it differs from the text shown
         MarkRole,  // a small picture drawn right behind the cell's text (a mark after a number)
         PictureRole, // a picture cell's CellPicture (columns.h), drawn in the cell's middle
-        // The text a copy button painted at the cell's right puts on the clipboard (the button
-        // takes the TrailRole's pixels); a tap on it copies and tells "copy success".
-        CopyButtonRole,
         // The CellButtons (columns.h) painted side by side at the cell's right, taking the
         // TrailRole's pixels: copy buttons, or ones whose tap is the column's (pressButton).
         ButtonRole,

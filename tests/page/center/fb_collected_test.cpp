@@ -351,7 +351,10 @@ TEST_F(FbCollected, AvatarsAndCopyButtonsArePaintedCells)
     EXPECT_TRUE(noCellWidgets());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     const QModelIndex link = page->list()->model()->index(1, 3);
-    EXPECT_EQ(link.data(SysTableModel::CopyButtonRole).toString(), QStringLiteral("https://www.facebook.com/posts/2"));
+    const CellButtons copies = link.data(SysTableModel::ButtonRole).value<CellButtons>();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies.at(0).copies);
+    EXPECT_EQ(copies.at(0).copied, QStringLiteral("https://www.facebook.com/posts/2"));
     const QRect button = SysRowDelegate::copyButton(page->list()->table()->view()->visualRect(link),
                                                     link.data(SysTableModel::TrailRole).toInt());
     ASSERT_GT(button.width(), 0);

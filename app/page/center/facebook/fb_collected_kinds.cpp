@@ -140,13 +140,7 @@ Column<Row> avatarColumn(int width = 60, int side = CompanyAvatarSide)
 // The column with a copy button at its right that copies what `text` makes of the row.
 Column<Row> withCopyButton(Column<Row> column, std::function<QString(const Row &)> text)
 {
-    column.look = [own = column.look, text = std::move(text)](const Row &r, int role) -> QVariant {
-        if (role == SysTableModel::CopyButtonRole)
-            return text(r);
-        if (role == SysTableModel::TrailRole)
-            return Columns::copyButtonWidth(nullptr);
-        return own ? own(r, role) : QVariant();
-    };
+    column.copy = Column<Row>::Copy{.text = std::move(text)};
     return column;
 }
 
