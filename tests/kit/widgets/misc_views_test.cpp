@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "kit/theme/theme.h"
-#include "kit/widgets/clear_button.h"
 #include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/widgets/empty_state.h"
@@ -17,7 +16,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -164,23 +162,6 @@ TEST(WrappedLabel, GivesQLabelsHeightsAndFollowsChanges)
         change(plain);
         sameHeights(name);
     }
-}
-
-TEST(ClearButton, MadeWithTheFirstText)
-{
-    QLineEdit empty;
-    enableClearButtonOnText(&empty);
-    EXPECT_FALSE(empty.isClearButtonEnabled());
-    empty.setText(QString());
-    EXPECT_FALSE(empty.isClearButtonEnabled()) << "no text yet";
-    empty.insert(QStringLiteral("a"));
-    EXPECT_TRUE(empty.isClearButtonEnabled());
-    empty.clear();
-    EXPECT_TRUE(empty.isClearButtonEnabled());
-
-    QLineEdit filled(QStringLiteral("phone"));
-    enableClearButtonOnText(&filled);
-    EXPECT_TRUE(filled.isClearButtonEnabled());
 }
 
 // A click is the left button released over the widget; the release stays with it either way.
