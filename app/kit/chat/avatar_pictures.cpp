@@ -4,7 +4,6 @@
 
 #include "kit/chat/media_fetch.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 
 #include <QCoro/QCoroFuture>
@@ -86,7 +85,7 @@ void AvatarPictures::paintOrMark(QPainter *p, const QRect &rect, const QString &
     p->fillPath(disc, Theme::Row);
     p->fillPath(disc, Theme::Surface);
     if (!paint(p, rect, address))
-        PaintedMarks::personMark(p, rect, ratio);
+        Icons::personMark(p, rect, ratio);
     p->restore();
 }
 
@@ -98,7 +97,7 @@ void AvatarPictures::paintOrMarkOn(QPainter *p, const QRect &rect, const QString
     p->setPen(Qt::NoPen);
     p->setBrush(disc);
     p->drawEllipse(rect);
-    PaintedMarks::personMark(p, rect, ratio);
+    Icons::personMark(p, rect, ratio);
 }
 
 void AvatarPictures::fetch(const QString &address)

@@ -87,7 +87,7 @@ void paintFieldChipPicture(QPainter *p, const QRect &circle, const QPixmap &pict
         const QSize side = picture.size().scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
         p->drawPixmap(QRect(circle.center() - QPoint(side.width() / 2, side.height() / 2), side), picture);
     } else {
-        PaintedMarks::personMark(p, circle, p->device() ? p->device()->devicePixelRatioF() : 1.0);
+        Icons::personMark(p, circle, p->device() ? p->device()->devicePixelRatioF() : 1.0);
     }
     p->restore();
 }

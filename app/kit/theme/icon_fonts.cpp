@@ -3,6 +3,7 @@
 #include "icon_fonts.h"
 
 #include "kit/theme/painted_marks.h"
+#include "kit/theme/theme.h"
 #include "util/log/logger.h"
 
 #include <QFile>
@@ -216,6 +217,13 @@ QIcon materialIcon(char32_t glyph, int size, const QColor &color)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     return QIcon(glyphPixmap(material(size), glyph, size, color, ratio));
+}
+
+void personMark(QPainter *painter, const QRect &circle, qreal ratio)
+{
+    const int mark = circle.width() / 2;
+    painter->drawPixmap(circle.left() + (circle.width() - mark) / 2, circle.top() + (circle.height() - mark) / 2,
+                        glyphPixmap(fontAwesome(mark), Fa::User, mark, Theme::Primary, ratio));
 }
 
 } // namespace Icons

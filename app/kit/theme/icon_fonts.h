@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 // The two icon fonts of the shared views: Font Awesome (pager, menus, screens) and Material Icons
 // (toasts and a few buttons). Both come from Debian font packages: Font Awesome is taken as the
 // installed font fontconfig knows, Material Icons from its installed TrueType file, on first use.
@@ -45,6 +47,9 @@ FaceGlyph drawnGlyph(const QFont &font, char32_t glyph);
 // One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio, kept
 // in the pixmap cache for the next call with the same font, glyph, size, colour and ratio.
 QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio = 1.0);
+// The person mark a round avatar shows while it has no picture: half the circle's side, in its
+// middle, in the primary colour.
+void personMark(QPainter *painter, const QRect &circle, qreal ratio);
 QIcon faIcon(char32_t glyph, int size, const QColor &color, FaStyle style = FaStyle::Solid);
 QIcon materialIcon(char32_t glyph, int size, const QColor &color);
 

@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "painted_marks.h"
 
-#include "icon_fonts.h"
-#include "theme.h"
-
 #include <QPainter>
 
 namespace PaintedMarks {
@@ -31,13 +28,6 @@ void disc(QPainter *painter, const QRectF &rect, const QBrush &brush)
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
     painter->drawEllipse(rect);
-}
-
-void personMark(QPainter *painter, const QRect &circle, qreal ratio)
-{
-    const int mark = circle.width() / 2;
-    painter->drawPixmap(circle.left() + (circle.width() - mark) / 2, circle.top() + (circle.height() - mark) / 2,
-                        Icons::glyphPixmap(Icons::fontAwesome(mark), Icons::Fa::User, mark, Theme::Primary, ratio));
 }
 
 } // namespace PaintedMarks

@@ -23,8 +23,4 @@ QPixmap clear(QSizeF size, qreal ratio);
 // settings (antialiasing on, no pen, the brush) for what is drawn next.
 void disc(QPainter *painter, const QRectF &rect, const QBrush &brush);
 
-// The person mark a round avatar shows while it has no picture: half the circle's side, in its
-// middle, in the primary colour.
-void personMark(QPainter *painter, const QRect &circle, qreal ratio);
-
 } // namespace PaintedMarks
