@@ -327,11 +327,10 @@ Spec pubRedditRow()
     return s;
 }
 
-// A list of lines with its caption and a paste button beside a line-numbered editor.
+// A list of lines with its caption and a paste button beside a line-numbered editor, 120 high.
 FieldSpec pubPageList(const char *id, MessageText label)
 {
-    FieldSpec row = BatchRows::pasteText(QLatin1String(id), label, &S::dataMut, 5);
-    return row;
+    return BatchRows::pasteCode(QLatin1String(id), label, &S::dataMut, 120);
 }
 
 // Facebook public homepages made from parallel lists: line N of every list, avatar N and cover N

@@ -7,6 +7,7 @@
 #include "batch_screen_fixture.h"
 #include "kit/form/form_state.h"
 #include "kit/pick/picker_field.h"
+#include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
@@ -273,13 +274,19 @@ TEST_F(PublishScreens, RedditPosts)
     EXPECT_EQ(got, (QStringList{QStringLiteral("A:first"), QStringLiteral("B:second"), QStringLiteral("A:first")}));
 }
 
-// Page creation: the lists must line up; three pages on the first of the ticked accounts' runs.
+// Page creation: each list in a line-numbered editor; the lists must line up; three pages on the first of the ticked accounts' runs.
 TEST_F(PublishScreens, PageCreation)
 {
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_FACEBOOK_PAGE_CREATE"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchPageCreatePage"));
     EXPECT_TRUE(frame->ticked().isEmpty()) << "nothing ticked at opening";
+    for (const char *list : {"names", "cates", "signs", "websites", "emails"}) {
+        const auto *editor = frame->findChild<LineNumberEdit *>(QLatin1String(list));
+        ASSERT_NE(editor, nullptr) << list;
+        EXPECT_EQ(editor->height(), 120) << list;
+        EXPECT_EQ(editor->placeholderText(), S::dataMut()) << list;
+    }
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Pages"));
     frame->setTicked(301, true);
     frame->form().state->setValue(QStringLiteral("names"), QStringLiteral("Shop A\nShop B||Shop C\n"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the post, pin, group-share and Reddit post batch screens through the real
+// Not a test: opens the post, pin, group-share, Reddit post and page-creation batch screens through the real
 // start-up against the stand-in, from their batch-job lists, fills them as an operator would and
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
@@ -106,6 +106,14 @@ TEST_F(BatchPublishShot, Save)
     Q_EMIT reddit->headForm().state->reloaded();
     Q_EMIT reddit->form().state->reloaded();
     save("batch_reddit");
+
+    BatchFrame *create = open("DEZE_FACEBOOK_PAGE_CREATE");
+    ASSERT_NE(create, nullptr);
+    create->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("New shop pages"));
+    create->form().state->setValue(QStringLiteral("names"), QStringLiteral("Lina's Garden\nBike Corner Lyon\nBook Swap"));
+    create->form().state->setValue(QStringLiteral("cates"), QStringLiteral("Garden\nSports\nBooks"));
+    Q_EMIT create->form().state->reloaded();
+    save("batch_page_create");
 
     // The public-page posts: the pages of the two accounts hosted here, one with its folder chosen.
     for (const char *uuid : {"s-921", "s-922"}) {
