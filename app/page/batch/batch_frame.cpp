@@ -198,6 +198,7 @@ QWidget *BatchFrame::buildTitleBar()
     auto *row = BoxLayout::row(bar, {16, 8, 16, 8});
     m_title = new QLabel(bar);
     m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_title->setTextFormat(Qt::PlainText); // the task kind's name, as the back-end wrote it
     row->addWidget(m_title);
     row->addStretch();
     for (const Batch::TitleAction &action : m_spec.title.actions)

@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -241,6 +242,26 @@ TEST_F(BatchFrames, AttachmentsAreSentWithoutText)
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
 }
 
+// The title names the task kind as the back-end wrote it, never read as markup.
+TEST_F(BatchFrames, TitleShowsTheKindNameAsPlainText)
+{
+    const QString name = QStringLiteral("<b>Messages</b> & <i>more</i>");
+    bool renamed = false;
+    for (const char *table : {"task_kinds", "batch_kinds"})
+        for (QJsonObject &kind : server->state().tables[QLatin1String(table)])
+            if (kind.value(QStringLiteral("cmd")).toString() == QLatin1String("DEZE_FACEBOOK_MESSENGER")) {
+                kind.insert(QStringLiteral("name"), name);
+                renamed = true;
+            }
+    ASSERT_TRUE(renamed);
+    BatchFrame *frame = open("BrowserBetchMessageSinglePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    ASSERT_NE(frame, nullptr);
+    const auto *title = frame->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(title->text(), name + QStringLiteral(" - ") + S::genBetchTask());
+}
+
 } // namespace
 
 // The content editor of the batch screens, browser and phone alike, numbers its lines and is 90
@@ -277,3 +298,4 @@ TEST_F(BatchFrames, ContentEditorNumbersItsLines)
         EXPECT_EQ(content->toPlainText(), QStringLiteral("Great==sep==Lovely")) << "a set content is shown";
     }
 }
+
