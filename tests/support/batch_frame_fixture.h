@@ -13,11 +13,13 @@
 #include "model/platform_code.h"
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_spec.h"
+#include "page/batch/batch_targets.h"
 #include "page/platform/platform_page_spec.h"
 #include "page/routes/device_records.h"
 #include "page/timer/batch_dispatch.h"
 #include "picker_answers.h"
 #include "service/launcher/browser_device_sync.h"
+#include "shown_texts.h"
 #include "toast_log.h"
 #include "util/store/settings.h"
 #include "wait.h"
@@ -32,6 +34,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -40,6 +43,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 namespace BatchTest {
@@ -324,6 +328,52 @@ protected:
         }
         ADD_FAILURE() << "no tile for " << screen << " " << (command ? command : "");
         return nullptr;
+    }
+
+    // A screen to open in a language test: its row and what it is opened with.
+    struct Screen
+    {
+        const char *screen;
+        Batch::Opening opening;
+    };
+
+    // Opens each screen in English with a job name typed, switches to Chinese and back while it
+    // is open, and expects it to show, after each switch, the texts of one opened in that language
+    // and to keep what was typed. Ends in English.
+    void expectEachFollowsALanguageSwitch(std::span<const Screen> screens)
+    {
+        const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+        const QString typed = QStringLiteral("typed name");
+        const auto settled = [this](BatchFrame *frame) {
+            if (BatchTargetList *list = frame->ownList())
+                EXPECT_TRUE(waitUntil([list] { return list->loaded(); }));
+        };
+        for (const Screen &one : screens) {
+            SCOPED_TRACE(one.screen);
+            S::load(S::localeForLang(QStringLiteral("en")));
+            BatchFrame *open = this->open(one.screen, one.opening);
+            ASSERT_NE(open, nullptr);
+            settled(open);
+            auto *name = open->findChild<QLineEdit *>(QStringLiteral("jobName"));
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            for (const char *lang : {"zh", "en"}) {
+                SCOPED_TRACE(lang);
+                S::load(S::localeForLang(QString::fromLatin1(lang)));
+                QCoreApplication::processEvents();
+                BatchFrame *fresh = this->open(one.screen, one.opening);
+                ASSERT_NE(fresh, nullptr);
+                settled(fresh);
+                fresh->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(typed);
+                // Both lists load a moment after opening: the texts are compared once they agree,
+                // or shown side by side when they never do.
+                if (!waitUntil([&] { return MvTest::shownTexts(open) == MvTest::shownTexts(fresh); }))
+                    EXPECT_EQ(MvTest::shownTexts(open), MvTest::shownTexts(fresh));
+                EXPECT_EQ(name->text(), typed);
+                delete fresh;
+            }
+            delete open;
+        }
     }
 
     std::unique_ptr<QWidget> view;

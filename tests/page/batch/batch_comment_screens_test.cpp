@@ -517,4 +517,21 @@ TEST_F(CommentScreens, LiveCommentCopying)
     EXPECT_EQ(pairs, (QSet<QString>{"304 a>x", "304 b>y", "304 c>z", "381 a>x", "381 b>y", "381 c>z"}));
 }
 
+// Every commenting screen follows a language switch while it is open: each text it shows is the
+// one a screen opened in that language shows, and what the operator typed stays.
+TEST_F(CommentScreens, CommentScreensFollowALanguageSwitch)
+{
+    const Screen screens[] = {
+        {"BrowserBetchCommentSinglePage", {.command = QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}},
+        {"BrowserBetchCommentSimpleSinglePage", {.command = QStringLiteral("DEZE_FACEBOOK_POST_COMMENT")}},
+        {"BrowserBetchCommentListenPage", {.command = QStringLiteral("DEZE_FACEBOOK_COMMENT_LISTEN")}},
+        {"BrowserBetchLiveCommentPage", {.command = QStringLiteral("DEZE_YOUTUBE_LIVE_COMMENT")}},
+        {"BrowserBetchSyncLiveCommentPage", {.command = QStringLiteral("DEZE_TIKTOK_SYNC_LIVE_COMMENT")}},
+        {"BrowserBetchCommentPage",
+         {.command = QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"), .start = 1767225600, .end = 1767312000,
+          .sourceDeviceId = 301, .sourceCmd = QStringLiteral("FACEBOOK_USER_GEO")}},
+    };
+    expectEachFollowsALanguageSwitch(screens);
+}
+
 } // namespace

@@ -584,11 +584,7 @@ TEST_F(OwnTargetStartUp, WindowButtonsAndPhoneSeats)
 // a screen opened in that language shows, and what the operator typed stays.
 TEST_F(OwnTargetScreens, MessagingScreensFollowALanguageSwitch)
 {
-    const struct
-    {
-        const char *screen;
-        Batch::Opening opening;
-    } screens[] = {
+    const Screen screens[] = {
         {"BrowserBetchGroupChatMessagePage", {.command = QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER")}},
         {"BrowserBetchFbFriendMessagePage", {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER")}},
         {"BrowserBetchContactMessagePage",
@@ -603,38 +599,7 @@ TEST_F(OwnTargetScreens, MessagingScreensFollowALanguageSwitch)
          {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .start = 1767225600, .end = 1767312000,
           .sourceDeviceId = 301, .sourceCmd = QStringLiteral("FACEBOOK_GROUP_MEMBER")}},
     };
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
-    const QString typed = QStringLiteral("typed name");
-    const auto settled = [this](BatchFrame *frame) {
-        if (BatchTargetList *list = frame->ownList())
-            EXPECT_TRUE(waitUntil([list] { return list->loaded(); }));
-    };
-    for (const auto &one : screens) {
-        SCOPED_TRACE(one.screen);
-        S::load(S::localeForLang(QStringLiteral("en")));
-        BatchFrame *open = this->open(one.screen, one.opening);
-        ASSERT_NE(open, nullptr);
-        settled(open);
-        auto *name = open->findChild<QLineEdit *>(QStringLiteral("jobName"));
-        ASSERT_NE(name, nullptr);
-        name->setText(typed);
-        for (const char *lang : {"zh", "en"}) {
-            SCOPED_TRACE(lang);
-            S::load(S::localeForLang(QString::fromLatin1(lang)));
-            QCoreApplication::processEvents();
-            BatchFrame *fresh = this->open(one.screen, one.opening);
-            ASSERT_NE(fresh, nullptr);
-            settled(fresh);
-            fresh->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(typed);
-            // Both lists load a moment after opening: the texts are compared once they agree, or
-            // shown side by side when they never do.
-            if (!waitUntil([&] { return MvTest::shownTexts(open) == MvTest::shownTexts(fresh); }))
-                EXPECT_EQ(MvTest::shownTexts(open), MvTest::shownTexts(fresh));
-            EXPECT_EQ(name->text(), typed);
-            delete fresh;
-        }
-        delete open;
-    }
+    expectEachFollowsALanguageSwitch(screens);
 }
 
 } // namespace

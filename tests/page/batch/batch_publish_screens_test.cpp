@@ -433,4 +433,20 @@ TEST_F(GroupScreens, PostsIntoGroups)
     EXPECT_EQ(postedTasks().size(), 2);
 }
 
+// Every publishing screen follows a language switch while it is open: each text it shows is the
+// one a screen opened in that language shows, and what the operator typed stays.
+TEST_F(PublishScreens, PublishingScreensFollowALanguageSwitch)
+{
+    const Screen screens[] = {
+        {"BrowserBetchPostPage", {.command = QStringLiteral("DEZE_FACEBOOK_POST_REEL")}},
+        {"BrowserBetchPostPositionPage", {.command = QStringLiteral("DEZE_FACEBOOK_POST")}},
+        {"BrowserBetchRedditPostPage", {.command = QStringLiteral("DEZE_REDDIT_POST")}},
+        {"BrowserBetchPinterestPostPage", {.command = QStringLiteral("DEZE_PINTEREST_POST")}},
+        {"BrowserBetchPageCreatePage", {.command = QStringLiteral("DEZE_FACEBOOK_PAGE_CREATE")}},
+        {"BrowserBetchGroupPostPositionPage", {.command = QStringLiteral("DEZE_FACEBOOK_GROUP_POST")}},
+        {"BrowserBetchShareGroupPage", {.command = QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")}},
+    };
+    expectEachFollowsALanguageSwitch(screens);
+}
+
 } // namespace
