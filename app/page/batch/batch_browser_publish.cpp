@@ -191,16 +191,23 @@ Spec pubPostRow()
     return s;
 }
 
+// A pin's text of "==sep==" variants in three lines, under the text mark, without a paste button.
+FieldSpec pinText(const char *id, MessageText label)
+{
+    FieldSpec row = BatchRows::textLines(QLatin1String(id), label, 3);
+    row.mark = BatchRows::textMark();
+    return row;
+}
+
 // Pins: one pin per chosen file, the title, description and website variants in turn.
 Spec pubPinRow()
 {
     Spec s = pubRow("BrowserBetchPinterestPostPage", {"DEZE_PINTEREST_POST"});
     s.own.sections = [](qint64, const QString &) {
-        return QList<FormSection>{{&S::content,
-                                   {BatchRows::files(QStringLiteral("files"), pubAllFiles()),
-                                    BatchRows::textLines(QStringLiteral("title"), &S::title, 3),
-                                    BatchRows::textLines(QStringLiteral("desc"), &S::description, 3),
-                                    BatchRows::textLines(QStringLiteral("link"), &S::website, 3)}}};
+        return QList<FormSection>{
+            {&S::content,
+             {BatchRows::files(QStringLiteral("files"), pubAllFiles()), pinText("title", &S::title),
+              pinText("desc", &S::description), pinText("link", &S::website)}}};
     };
     s.submit.checks = {Check::Required};
     s.submit.contentRequired = true; // the files: the pins have no text of their own

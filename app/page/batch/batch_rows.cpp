@@ -523,6 +523,11 @@ FieldMark numbersMark()
     return FieldMark{Icons::Md::Numbers, FieldMark::Face::Material};
 }
 
+FieldMark textMark()
+{
+    return FieldMark{Icons::Fa::Font};
+}
+
 FieldSpec positionLines()
 {
     FieldSpec row = textLines(QStringLiteral("position"), &S::position, 3);

@@ -32,9 +32,11 @@ FieldSpec textLines(const QString &id, MessageText label, int lines);
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
 // A one-line text with a Font Awesome glyph before the text, inside the field.
 FieldSpec glyphLine(const QString &id, MessageText label, char32_t glyph);
-// The marks inside the fields: a map before a place, the numbers sign before a count.
+// The marks inside the fields: a map before a place, the numbers sign before a count, a letter
+// before a text.
 FieldMark mapMark();
 FieldMark numbersMark();
+FieldMark textMark();
 // Where a post is placed ("Position"): "==sep==" variants in three lines, under the map mark.
 FieldSpec positionLines();
 // Files of the resource library with the attachment's extensions; the form holds their digests.

@@ -190,8 +190,8 @@ TEST_F(PublishScreens, VkShortVideos)
     EXPECT_EQ(urls, (QStringList{QStringLiteral("aa"), QStringLiteral("bb"), QStringLiteral("aa")}));
 }
 
-// Pins: one per chosen file, dealt in runs over the accounts, the title variants in turn; without
-// a file nothing is made.
+// Pins: the three texts under the text mark; one pin per chosen file, dealt in runs over the
+// accounts, the title variants in turn; without a file nothing is made.
 TEST_F(PublishScreens, PinsFromTheJobList)
 {
     BatchFrame *frame = openFromList(QStringLiteral("DEZE_PINTEREST_POST"));
@@ -199,6 +199,9 @@ TEST_F(PublishScreens, PinsFromTheJobList)
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchPinterestPostPage"));
     EXPECT_EQ(frame->listedIds(), (QList<qint64>{501, 502}));
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{501, 502}));
+    for (const char *text : {"title", "desc", "link"})
+        EXPECT_NE(frame->findChild<QLabel *>(QLatin1String(text) + QStringLiteral("_mark")), nullptr)
+            << "the text mark inside " << text;
     frame->form().state->setValue(QStringLiteral("title"), QStringLiteral("T1==sep==T2"));
     EXPECT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Refused);
     EXPECT_FALSE(jobAdded());
