@@ -169,10 +169,8 @@ FaceGlyph drawnGlyph(const QFont &font, char32_t glyph)
         char32_t material;
     };
     static constexpr StandIn standIns[] = {
-        {Fa::VolumeXmark, Md::VolumeOff},
-        {Fa::UpRightFromSquare, Md::OpenInNew},
-        {Fa::BoxOpen, Md::Inventory2},
-        {Fa::UserGear, Md::ManageAccounts},
+        {Fa::VolumeXmark, Md::VolumeOff},   {Fa::UpRightFromSquare, Md::OpenInNew}, {Fa::BoxOpen, Md::Inventory2},
+        {Fa::UserGear, Md::ManageAccounts}, {Fa::LayerGroup, Md::Layers},
     };
     for (const StandIn &standIn : standIns)
         if (glyph == standIn.fontAwesome && font.family() == fontAwesome(16).family())

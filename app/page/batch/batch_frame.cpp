@@ -220,7 +220,7 @@ void BatchFrame::addTitleAction(const Batch::TitleAction &action, QWidget *bar, 
     switch (action.kind) {
     case Kind::JobList:
     case Kind::JobListOver: {
-        button = ToolButtons::titleBar(QString(), Icons::Fa::ListCheck, bar);
+        button = ToolButtons::titleBar(QString(), Icons::Fa::LayerGroup, bar);
         button->setObjectName(QStringLiteral("jobsButton"));
         const bool over = action.kind == Kind::JobListOver;
         connect(button, &QToolButton::clicked, this, [this, over] {

@@ -106,6 +106,7 @@ inline constexpr char32_t Inbox = 0xF01C;
 inline constexpr char32_t Key = 0xF084;
 inline constexpr char32_t Language = 0xF1AB;
 inline constexpr char32_t Laptop = 0xF109;
+inline constexpr char32_t LayerGroup = 0xF5FD; // a stack of layers
 inline constexpr char32_t Leaf = 0xF06C;
 inline constexpr char32_t Lightbulb = 0xF0EB;
 inline constexpr char32_t Link = 0xF0C1;
@@ -207,6 +208,7 @@ inline constexpr char32_t Router = 0xE328;
 inline constexpr char32_t Cast = 0xE307; // a screen with the waves of a cast
 inline constexpr char32_t OpenInNew = 0xE89E;
 inline constexpr char32_t Inventory2 = 0xE1A1; // an open box
+inline constexpr char32_t Layers = 0xE53B;     // a stack of layers
 inline constexpr char32_t ManageAccounts = 0xF02E; // a person with a gear
 inline constexpr char32_t VolumeOff = 0xE04F; // a speaker crossed out
 } // namespace Md

@@ -73,7 +73,7 @@ TEST(IconFonts, GlyphPixmapsAreTheTextDrawnGlyphs)
 
 // The glyphs the packaged Font Awesome lacks (it is of an older edition) are Material Icons' at the
 // same size, never blank: the crossed speaker of a muted chat, the arrow out of a square, the open
-// box, the person with a gear. Other glyphs, and Material's own codes, stay.
+// box, the person with a gear, the stack of layers. Other glyphs, and Material's own codes, stay.
 TEST(IconFonts, GlyphsMissingFromFontAwesomeComeFromMaterialIcons)
 {
     const QColor colour(0x90, 0xA4, 0xAE);
@@ -86,6 +86,7 @@ TEST(IconFonts, GlyphsMissingFromFontAwesomeComeFromMaterialIcons)
         {Icons::Fa::UpRightFromSquare, Icons::Md::OpenInNew},
         {Icons::Fa::BoxOpen, Icons::Md::Inventory2},
         {Icons::Fa::UserGear, Icons::Md::ManageAccounts},
+        {Icons::Fa::LayerGroup, Icons::Md::Layers},
     };
     for (const auto &standIn : standIns)
         for (const qreal ratio : {1.0, 2.0}) {

@@ -5,6 +5,8 @@
 // screen keeps to itself).
 #include "batch_frame_fixture.h"
 #include "kit/pick/picker_field.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +263,20 @@ TEST_F(BatchFrames, TitleShowsTheKindNameAsPlainText)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
     EXPECT_EQ(title->text(), name + QStringLiteral(" - ") + S::genBetchTask());
+}
+
+// "Batch task management" goes with the stack of layers, "Submit" with the check.
+TEST_F(BatchFrames, TitleBarActionsCarryTheirMarks)
+{
+    BatchFrame *frame = open("BrowserBetchMessageSinglePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    ASSERT_NE(frame, nullptr);
+    const auto mark = [frame](const char *name) {
+        const auto *button = frame->findChild<QToolButton *>(QLatin1String(name));
+        return button ? button->icon().pixmap(QSize(14, 14), 1.0).toImage() : QImage();
+    };
+    const auto glyph = [](char32_t g) { return Icons::faIcon(g, 14, Theme::Primary).pixmap(QSize(14, 14), 1.0).toImage(); };
+    EXPECT_EQ(mark("jobsButton"), glyph(Icons::Fa::LayerGroup));
+    EXPECT_EQ(mark("submitButton"), glyph(Icons::Fa::Check));
 }
 
 } // namespace
