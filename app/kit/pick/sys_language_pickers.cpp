@@ -4,6 +4,7 @@
 
 #include "generated/language_notifier.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
 #include "websocket/ws_chat.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int MaxWidth = 120;
+constexpr qreal TipOffset = 20;
 
 Settings::Key<QString> languageSetting(SysLanguages::Conversation kind, const QString &id)
 {
@@ -27,7 +29,9 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
     : QComboBox(parent)
     , m_kind(kind)
     , m_id(id)
+    , m_tip(new SysTipPopup(this, {.verticalOffset = TipOffset}))
 {
+    setAttribute(Qt::WA_Hover);
     QFont bold = font();
     bold.setPointSize(Theme::Pt::LanguagePicker);
     bold.setBold(true);
@@ -54,7 +58,29 @@ void LanguagePicker::retranslate()
         setItemText(i, QStringLiteral(" %1 (%2)").arg(SysLanguages::shownName(languages.at(i)), languages.at(i).code));
     // The box is narrow; its list opens wide enough to read every name.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
-    setToolTip(SysLanguages::shownName(selected()));
+    setTipMessage(SysLanguages::shownName(selected()));
+}
+
+void LanguagePicker::setTipMessage(const QString &message)
+{
+    m_tipMessage = message;
+    m_tip->setMessage(message);
+}
+
+QString LanguagePicker::tipMessage() const
+{
+    return m_tipMessage;
+}
+
+QWidget *LanguagePicker::tip() const
+{
+    return m_tip->tip();
+}
+
+bool LanguagePicker::event(QEvent *event)
+{
+    m_tip->track(event, this, m_tipMessage);
+    return QComboBox::event(event);
 }
 
 QString LanguagePicker::shownText() const
@@ -86,7 +112,7 @@ void LanguagePicker::pick(int index)
         return;
     const TrLanguage language = SysLanguages::trLanguages().at(index);
     languageSetting(m_kind, m_id).set(language.code.toString());
-    setToolTip(SysLanguages::shownName(language));
+    setTipMessage(SysLanguages::shownName(language));
     // The conversation's texts in the new language; sent only while the channel is open.
     switch (m_kind) {
     case SysLanguages::Conversation::Chat:

@@ -6,11 +6,14 @@
 
 #include <QComboBox>
 
+class SysTipPopup;
+
 // The drop-down in a chat header that chooses the conversation's translation language. It shows
 // the stored choice (the system language until the operator picks, English for a code outside the
 // table) and stores nothing until the operator picks; a pick is stored first and only then is the
 // conversation's translation requested (reqTranslateChat and its kin, not awaited), so the request
-// already sees the new language. The names follow the interface language.
+// already sees the new language. The names follow the interface language. Resting the pointer on
+// the box shows the chosen language's name in the application's tip, 20 below it.
 class LanguagePicker : public QComboBox
 {
 public:
@@ -20,17 +23,24 @@ public:
     // The chosen row's text as the closed box shows it: whole, or cut with an ellipsis where the
     // narrow box has no room for it (never cut by the arrow).
     QString shownText() const;
+    // The tip's message (the chosen language's name) and the tip's window while it shows.
+    QString tipMessage() const;
+    QWidget *tip() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void pick(int index);
     // The rows' texts and the tip, in the interface language.
     void retranslate();
+    void setTipMessage(const QString &message);
 
     SysLanguages::Conversation m_kind;
     QString m_id;
+    SysTipPopup *m_tip;
+    QString m_tipMessage;
 };
 
 namespace SysLanguages {

@@ -55,18 +55,7 @@ QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen,
 
 bool SysTip::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-        m_popup->rest([this] { return QRect(mapToGlobal(QPoint(0, 0)), size()); }, m_message);
-        break;
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-    case QEvent::MouseButtonPress:
-        m_popup->leave();
-        break;
-    default:
-        break;
-    }
+    m_popup->track(event, this, m_message);
     return QWidget::event(event);
 }
 
@@ -93,6 +82,22 @@ void SysTipPopup::rest(Anchor anchor, const QString &message)
     m_message = message;
     if (!message.isEmpty())
         m_wait.start();
+}
+
+void SysTipPopup::track(const QEvent *event, QWidget *element, const QString &message)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+        rest([element] { return QRect(element->mapToGlobal(QPoint(0, 0)), element->size()); }, message);
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+    case QEvent::MouseButtonPress:
+        leave();
+        break;
+    default:
+        break;
+    }
 }
 
 void SysTipPopup::leave()

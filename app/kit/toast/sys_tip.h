@@ -68,6 +68,9 @@ public:
     void showAt(const QRect &anchor, const QString &message);
     // The pointer left: the wait stops and the tip goes.
     void leave();
+    // What an event of an element that stands for its whole area means for the tip: the pointer
+    // coming onto it rests there, leaving, hiding or pressing it puts the tip away.
+    void track(const QEvent *event, QWidget *element, const QString &message);
     void setMessage(const QString &message);
     // The tip's window while it shows, else null.
     QWidget *tip() const;

@@ -6,6 +6,7 @@
 #include "util/store/settings.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -51,7 +52,7 @@ TEST_F(LanguagePickerTest, ShowsTheStoredOrSystemLanguageAndStoresNothingUntilAP
             key.remove();
         std::unique_ptr<LanguagePicker> picker(chatLangWidget("3:8613"));
         EXPECT_EQ(picker->selected(), c.shown);
-        EXPECT_EQ(picker->toolTip(), shownName(c.shown));
+        EXPECT_EQ(picker->tipMessage(), shownName(c.shown));
         EXPECT_EQ(key.find(), c.stored);
     }
 }
@@ -63,7 +64,7 @@ TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
     ASSERT_EQ(picker->count(), 28);
     EXPECT_EQ(picker->itemText(0), QStringLiteral(" Cantonese (yue)"));
     EXPECT_EQ(picker->itemText(19), QStringLiteral(" Japanese (jp)"));
-    EXPECT_EQ(picker->toolTip(), QStringLiteral("English"));
+    EXPECT_EQ(picker->tipMessage(), QStringLiteral("English"));
     for (int row = 0; row < picker->count(); ++row)
         EXPECT_FALSE(picker->itemText(row).contains(trLanguages().at(row).name)) << "row " << row;
 
@@ -71,7 +72,7 @@ TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
     S::load(S::localeForLang(QStringLiteral("zh")));
     EXPECT_EQ(picker->itemText(0), QStringLiteral(" 粤语 (yue)"));
     EXPECT_EQ(picker->itemText(19), QStringLiteral(" 日语 (jp)"));
-    EXPECT_EQ(picker->toolTip(), QStringLiteral("英语"));
+    EXPECT_EQ(picker->tipMessage(), QStringLiteral("英语"));
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_EQ(picker->itemText(18), QStringLiteral(" English (en)"));
     EXPECT_LE(picker->maximumWidth(), 120);
@@ -109,11 +110,41 @@ TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKey)
         EXPECT_EQ(picker->selected(), de);
         operatorPicks(*picker, vie);
         EXPECT_EQ(Settings::box().get(c.key).toString(), "vie");
-        EXPECT_EQ(picker->toolTip(), shownName(vie));
+        EXPECT_EQ(picker->tipMessage(), shownName(vie));
         // A new picker for the same conversation shows the pick.
         std::unique_ptr<LanguagePicker> again(c.make());
         EXPECT_EQ(again->selected(), vie);
     }
+}
+
+TEST_F(LanguagePickerTest, RestingOnTheBoxShowsTheChosenNameInTheTipBelowIt)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    setSystemLanguage("de");
+    Settings::chatLang("3:8613").remove();
+    QWidget window;
+    window.resize(400, 300);
+    auto *picker = chatLangWidget("3:8613", &window);
+    picker->move(100, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The application's tip, not the toolkit's own tool tip.
+    EXPECT_TRUE(picker->toolTip().isEmpty());
+
+    const QPointF inside(10, 10);
+    QHoverEvent enter(QEvent::HoverEnter, inside, picker->mapToGlobal(inside), QPointF(-1, -1));
+    QCoreApplication::sendEvent(picker, &enter);
+    QTRY_VERIFY(picker->tip() != nullptr);
+    const QLabel *box = picker->tip()->findChild<QLabel *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("German"));
+    const QRect shown(picker->mapToGlobal(QPoint(0, 0)), picker->size());
+    const QPoint boxAt = box->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(boxAt.y(), shown.bottom() + 1 + 20) << "20 below the box";
+
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), inside);
+    QCoreApplication::sendEvent(picker, &leave);
+    EXPECT_EQ(picker->tip(), nullptr);
 }
 
 TEST_F(LanguagePickerTest, AClickInTheOpenListPicks)
