@@ -78,7 +78,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     m_title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(m_title);
     bar->addStretch();
-    m_jobs = ToolButtons::titleBar(QString(), Icons::Fa::ListCheck, this);
+    m_jobs = ToolButtons::titleBar(QString(), Icons::Fa::LayerGroup, this);
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
     m_refresh = ToolButtons::titleBar(QString(), Icons::Fa::ArrowsRotate, this);
     m_refresh->setObjectName(QStringLiteral("refreshButton"));

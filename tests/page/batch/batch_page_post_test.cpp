@@ -9,6 +9,8 @@
 #include "batch_screen_fixture.h"
 #include "hall_fixture.h"
 #include "kit/chat/avatar_pictures.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/fbrowser_model.h"
 #include "page/batch/batch_page_post.h"
@@ -276,11 +278,17 @@ TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
     EXPECT_FALSE(Settings::box().contains(QStringLiteral("pubpage_dir_21")));
 }
 
-// A cancelled scan makes no job and takes the overlay down.
+// "Batch task management" carries its mark; a cancelled scan makes no job and takes the overlay down.
 TEST_F(PagePostFrame, CancelledScanMakesNoJob)
 {
     BrowserBetchPagePostPage *page = openFromList();
     ASSERT_TRUE(page);
+    // "Batch task management" carries the layers, as in every batch screen.
+    const auto mark = [page](const char *name) {
+        return page->findChild<QToolButton *>(QLatin1String(name))->icon().pixmap(QSize(14, 14), 1.0).toImage();
+    };
+    const auto glyph = [](char32_t g) { return Icons::faIcon(g, 14, Theme::Primary).pixmap(QSize(14, 14), 1.0).toImage(); };
+    EXPECT_EQ(mark("jobsButton"), glyph(Icons::Fa::LayerGroup));
     page->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("pages"));
     choose(page, 23, folder("garage", {"a.png", "b.png", "c.png"}));
     page->setSelected(23, true);
