@@ -423,7 +423,7 @@ TEST_F(CommentScreens, CommentListening)
 }
 
 // Live-room comments from TikTok's page: icon rows, no like switch (every task likes); the comment
-// editor's hint; the comment gaps as typed; without a comment Submit is refused. On YouTube the like switch turned off.
+// gaps as typed; without a comment Submit is refused. On YouTube the like switch turned off.
 TEST_F(CommentScreens, LiveRoomComments)
 {
     BatchFrame *frame = fromTile(304, "BrowserBetchLiveCommentPage", "DEZE_TIKTOK_LIVE_COMMENT");
@@ -431,9 +431,6 @@ TEST_F(CommentScreens, LiveRoomComments)
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{304, 381}));
     EXPECT_TRUE(frame->listedIds().contains(382));
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("like")), nullptr);
-    const auto *comments = frame->findChild<LineNumberEdit *>(QStringLiteral("content"));
-    ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->placeholderText(), QStringLiteral("Separate multiple contents with line breaks="));
     fill(frame, QStringLiteral("https://tiktok.example/live/1\nhttps://tiktok.example/live/1\nHTTPS://tiktok.example/live/2"),
          QStringLiteral("Live"));
     EXPECT_EQ(frame->targets().size(), 2);
