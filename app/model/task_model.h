@@ -15,7 +15,7 @@ struct TaskModel : SelectModel
     QString name;   // title of the editors, first part of the batch remarks
     QString desc;
     QString extra;  // JSON text of the list of form items
-    qint64 statue = 0; // 1: available
+    bool available = true; // a disabled kind is still listed and may be chosen
 
     MV_RECORD(TaskModel, 0,
               MV_FIELD(id, "id", -1),
@@ -23,5 +23,5 @@ struct TaskModel : SelectModel
               MV_FIELD(name, "name", -1),
               MV_FIELD(desc, "desc", -1),
               MV_FIELD(extra, "extra", -1),
-              MV_FIELD(statue, "statue", -1))
+              MV_FIELD(available, "available", -1))
 };

@@ -140,10 +140,11 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
         co_return ListFetch::answer(co_await TaskApi::apiTaskListByTarget(target, q.page));
     };
     spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); },
+         SysColumn::Size::Small, 80},
         {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
         {&S::name, [](const TaskModel &k) { return k.name; }},
-        {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::available() : S::disabled(); },
+        {&S::statue, [](const TaskModel &k) { return k.available ? S::available() : S::disabled(); },
          SysColumn::Size::Small, 100},
     };
     return spec;

@@ -1539,7 +1539,7 @@ TEST_F(CollectKinds, LeadsTakeAMessageFromTheirLinkCell)
     // The demo catalogue has no Pinterest private message.
     server->state().tables[QStringLiteral("batch_kinds")] << QJsonObject{
         {"id", 9870}, {"cmd", "DEZE_PINTEREST_MESSAGE"}, {"name", "Pinterest private message"}, {"desc", ""},
-        {"target", 15}, {"statue", 1},  {"robot", false},                   {"extra", "[]"}};
+        {"target", 15}, {"available", true}, {"robot", false},                   {"extra", "[]"}};
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
     int id = 8600;
     qint64 device = 70;

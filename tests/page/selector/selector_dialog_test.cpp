@@ -898,18 +898,26 @@ TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
 }
 
 // The task kind picker: a kind ticked on page 1 is gone after a visit to page 2, and the count
-// reads 0.
+// reads 0. The state column reads the kind's `available` flag: a disabled kind is listed as such, a
+// kind that does not tell counts as available.
 TEST_F(SelectorDialogTest, TaskKindTicksGoWithAPageChange)
 {
     QList<QJsonObject> &kinds = server->state().tables[QStringLiteral("task_kinds")];
-    for (int i = 0; i < 60; ++i)
-        kinds << QJsonObject{{QStringLiteral("id"), 7000 + i},
-                             {QStringLiteral("cmd"), QStringLiteral("CMD_%1").arg(i)},
-                             {QStringLiteral("name"), QStringLiteral("Kind %1").arg(i)},
-                             {QStringLiteral("target"), 2},
-                             {QStringLiteral("statue"), 1}};
+    kinds.clear();
+    for (int i = 0; i < 60; ++i) {
+        QJsonObject kind{{QStringLiteral("id"), 7000 + i},
+                         {QStringLiteral("cmd"), QStringLiteral("CMD_%1").arg(i)},
+                         {QStringLiteral("name"), QStringLiteral("Kind %1").arg(i)},
+                         {QStringLiteral("target"), 2}};
+        if (i < 2)
+            kind.insert(QStringLiteral("available"), i == 0);
+        kinds << kind;
+    }
     auto o = open(Selectors::taskKinds(2));
     ASSERT_GE(view->pager()->pageCount(), 2);
+    EXPECT_EQ(cell(0, 3), S::available());
+    EXPECT_EQ(cell(1, 3), S::disabled());
+    EXPECT_EQ(cell(2, 3), S::available());
     tap(0);
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
     QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
