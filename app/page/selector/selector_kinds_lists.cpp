@@ -211,9 +211,10 @@ PickerSpec<WhatsappCardModel> cards()
     // Each load (a page, the refresh button) empties the choice: only cards ticked since count.
     spec.ticks = PickerTicks::PerLoad;
     spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
-    // Each page is asked for, so that every card can be reached whatever their number.
-    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
-        co_return ListFetch::answer(co_await SelectorQueries::cards(q.page, q.pageSize));
+    // Every load asks for the same one list of up to 2000 cards, whatever page the pager is on: the
+    // table holds them all, and the pager counts the answer's total in pages of 50.
+    spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
+        co_return ListFetch::answer(co_await SelectorQueries::cards(0, 2000));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },

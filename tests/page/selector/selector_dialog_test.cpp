@@ -335,7 +335,7 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
     {
         auto o = open(Selectors::cards(), 2);
         EXPECT_EQ(cell(0, 2), QStringLiteral("+15555550123"));
-        EXPECT_TRUE(answered(QStringLiteral("/bus/ws_card/list/1/50"))) << "the page is sent";
+        EXPECT_TRUE(answered(QStringLiteral("/bus/ws_card/list/0/2000"))) << "one list of up to 2000 cards";
         finish(o, view->cancelButton());
     }
     QList<QJsonObject> &files = server->state().store.files;
@@ -895,6 +895,32 @@ TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(c.ticks, expected.at(c.kind));
     }
+}
+
+// The card picker asks for the same one list at every load: the table holds every card on every
+// page, the pager counts them in pages of 50, and a page change empties the choice.
+TEST_F(SelectorDialogTest, CardsComeAsOneListWhateverThePage)
+{
+    QList<QJsonObject> &cards = server->state().tables[QStringLiteral("ws_cards")];
+    cards.clear();
+    for (int i = 0; i < 130; ++i)
+        cards << QJsonObject{{QStringLiteral("id"), 8000 + i},       {QStringLiteral("uid"), Company},
+                             {QStringLiteral("org"), QStringLiteral("Org")}, {QStringLiteral("nickname"), QStringLiteral("Card %1").arg(i)},
+                             {QStringLiteral("number"), qint64(4915550000) + i}, {QStringLiteral("create_at"), 1767225600}};
+    auto o = open(Selectors::cards(), 130);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->total(), 130);
+    tap(0);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+    const int lists = asked(QStringLiteral("/bus/ws_card/list/0/2000"));
+    QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return asked(QStringLiteral("/bus/ws_card/list/0/2000")) > lists; }));
+    ASSERT_TRUE(waitUntil([&] { return view->pager()->page() == 2 && rowCount() == 130; }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(asked(QStringLiteral("/bus/ws_card/list/")), asked(QStringLiteral("/bus/ws_card/list/0/2000")));
+    EXPECT_FALSE(ticked(0));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0));
+    finish(o, view->cancelButton());
 }
 
 // The task kind picker: a kind ticked on page 1 is gone after a visit to page 2, and the count
