@@ -155,6 +155,11 @@ struct PickerSpec
     // what lists the records again, it calls that after every change until the picker closes. The
     // choice stays.
     std::function<void(QObject *picker, std::function<void()> reload)> follow{};
+    // Each load shows the loading overlay over the picker until its call answers (the back-end's
+    // task kinds and cards).
+    bool overlay = false;
+    // ... or shows "Loading..." in its head while a load runs (the back-end's country lists).
+    bool loadingText = false;
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
@@ -185,6 +190,10 @@ public:
             const int ticket = ++m_asked;
             const bool paging = std::exchange(m_paging, false);
             PageAnswer<T> answer;
+            const QPointer<QWidget> overlay = m_spec.overlay ? Tools::showLoading({.context = m_view}) : nullptr;
+            const bool told = m_spec.loadingText;
+            if (told)
+                m_view->setLoading(true);
             if (m_spec.query) {
                 const auto query = m_spec.query;
                 const PickerQuery asked{page, pageSize, m_search, m_filters, cacheAge};
@@ -194,6 +203,10 @@ public:
                 const QString search = m_search;
                 answer = co_await fetch(page, pageSize, search);
             }
+            if (overlay)
+                Tools::dismissLoading(overlay);
+            if (told && !alive.expired() && ticket == m_asked)
+                m_view->setLoading(false);
             // Only the latest load is drawn (PageInterface drops older answers): note whether it
             // was a page's load that succeeded, for redraw().
             if (!alive.expired() && ticket == m_asked)

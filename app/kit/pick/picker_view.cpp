@@ -34,6 +34,7 @@ PickerView::PickerView(QWidget *parent)
     , m_search(new QLineEdit(this))
     , m_filterRow(new QHBoxLayout)
     , m_count(new QLabel(this))
+    , m_loading(new QLabel(this))
     , m_table(new SysDataTable(this))
     , m_pager(new SysPage(this))
     , m_shortcutRow(new QHBoxLayout)
@@ -73,6 +74,9 @@ PickerView::PickerView(QWidget *parent)
     m_refresh->setCursor(Qt::PointingHandCursor);
     m_refresh->hide();
     head->insertWidget(1, m_refresh);
+    m_loading->setObjectName(QStringLiteral("PickerLoading"));
+    m_loading->hide();
+    head->insertWidget(2, m_loading);
     connect(m_refresh, &QToolButton::clicked, m_pager->refreshButton(), &QAbstractButton::click);
 
     auto *layout = new QVBoxLayout(this);
@@ -297,8 +301,14 @@ void PickerView::setOnRefresh(std::function<void()> onRefresh)
     m_refresh->setVisible(m_refreshable && m_shape != PickerShape::Table);
 }
 
+void PickerView::setLoading(bool loading)
+{
+    m_loading->setVisible(loading);
+}
+
 void PickerView::retranslate()
 {
+    m_loading->setText(S::loading() + QStringLiteral("..."));
     m_search->setPlaceholderText(S::searchKey());
     m_clearSearch->setText(S::cleanSearchData());
     m_cancel->setText(S::cancel());

@@ -44,6 +44,8 @@ public:
     void setSingle(bool single);
     void setChosenCount(int count);
     void setSearchable(bool searchable);
+    // The head's "Loading..." while a load runs, for the pickers that tell it.
+    void setLoading(bool loading);
     // A filter beside the search: its heading, the texts and values of its choices, the value it
     // starts at and whether it stays there, and the marks before the choices' texts (none where
     // null). Called with the value the user chooses.
@@ -76,6 +78,7 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLineEdit *searchField() const { return m_search; }
     QLabel *countLabel() const { return m_count; }
+    QLabel *loadingLabel() const { return m_loading; }
     SysDataTable *table() const { return m_table; }
     // Where the user ticks: the table's view, or the list or chips.
     QAbstractItemView *choiceView() const;
@@ -106,6 +109,7 @@ private:
     QList<QComboBox *> m_filterBoxes;
     bool m_searchStretch = false;
     QLabel *m_count;
+    QLabel *m_loading;
     SysDataTable *m_table;
     SysPage *m_pager;
     QHBoxLayout *m_shortcutRow;

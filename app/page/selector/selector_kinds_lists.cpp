@@ -86,6 +86,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     // The box's own records keep their ticks over a refresh; the proxy and SMS services' lists
     // come back as fresh records, with only the pre-selected countries ticked again.
     spec.ticks = kind == CountryKind::Country ? PickerTicks::Kept : PickerTicks::PerLoad;
+    spec.loadingText = kind != CountryKind::Country; // the services' lists are asked for at each load
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
     spec.row.title = [](const CountryModel &c) { return c.nameCn; };
     spec.row.subtitle = [](const CountryModel &c) { return c.nameEn; };
@@ -207,6 +208,7 @@ PickerSpec<WhatsappCardModel> cards()
     PickerSpec<WhatsappCardModel> spec;
     spec.title = &S::nickname;
     spec.searchable = false;
+    spec.overlay = true;
     spec.pageSize = 50;
     // Each load (a page, the refresh button) empties the choice: only cards ticked since count.
     spec.ticks = PickerTicks::PerLoad;

@@ -132,6 +132,7 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
     spec.single = true;
     spec.freeTicks = true; // any number of kinds may be ticked; Submit takes at most one
     spec.searchable = false;
+    spec.overlay = true;
     spec.pageSize = int(TaskApi::KindPageSize);
     // A page change replaces the list with fresh records: ticks on other pages are not kept.
     spec.ticks = PickerTicks::PerLoad;

@@ -561,6 +561,34 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
     finish(o, view->cancelButton());
 }
 
+// The proxy-country and SMS-country dialogs, which ask the back-end at each load, say "Loading..."
+// in their head until it answers; the country dialog reads its box and never does.
+TEST_F(SelectorDialogTest, ServiceCountryDialogsSayLoadingWhileTheyAsk)
+{
+    const struct
+    {
+        Selectors::CountryKind kind;
+        const char *route;
+    } asking[] = {{Selectors::CountryKind::ProxyCountry, "GET /phone/country/proxy/all"},
+                  {Selectors::CountryKind::SmsCountry, "GET /phone/sms/countrys"}};
+    for (const auto &c : asking) {
+        SCOPED_TRACE(c.route);
+        server->setFault(QString::fromLatin1(c.route), Standin::Fault::held());
+        auto o = open(Selectors::countries(c.kind, {}, false), 0);
+        ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() > 0; }));
+        EXPECT_TRUE(view->loadingLabel()->isVisibleTo(view));
+        EXPECT_EQ(view->loadingLabel()->text(), S::loading() + QStringLiteral("..."));
+        server->clearFaults();
+        server->releaseHeld();
+        ASSERT_TRUE(waitUntil([&] { return rowCount() > 0; }));
+        EXPECT_FALSE(view->loadingLabel()->isVisibleTo(view)) << "gone once the list came";
+        finish(o, view->cancelButton());
+    }
+    auto o = open(Selectors::countries(Selectors::CountryKind::Country, {}, false), 1);
+    EXPECT_FALSE(view->loadingLabel()->isVisibleTo(view));
+    finish(o, view->cancelButton());
+}
+
 // The task kind and country pickers tick their rows independently in single mode too: only
 // Submit holds to one, and says so while more are ticked.
 TEST_F(SelectorDialogTest, TaskKindsAndCountriesTickFreelyAndSubmitHoldsToOne)
@@ -897,8 +925,9 @@ TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
     }
 }
 
-// The card picker asks for the same one list at every load: the table holds every card on every
-// page, the pager counts them in pages of 50, and a page change empties the choice.
+// The card picker asks for the same one list at every load, under the loading overlay: the table
+// holds every card on every page, the pager counts them in pages of 50, and a page change empties
+// the choice.
 TEST_F(SelectorDialogTest, CardsComeAsOneListWhateverThePage)
 {
     QList<QJsonObject> &cards = server->state().tables[QStringLiteral("ws_cards")];
@@ -908,6 +937,8 @@ TEST_F(SelectorDialogTest, CardsComeAsOneListWhateverThePage)
                              {QStringLiteral("org"), QStringLiteral("Org")}, {QStringLiteral("nickname"), QStringLiteral("Card %1").arg(i)},
                              {QStringLiteral("number"), qint64(4915550000) + i}, {QStringLiteral("create_at"), 1767225600}};
     auto o = open(Selectors::cards(), 130);
+    EXPECT_TRUE(ToastSlot::instance().overlayShown()) << "the load ran under the loading overlay";
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "which the answer removed";
     EXPECT_EQ(view->pager()->pageCount(), 3);
     EXPECT_EQ(view->pager()->total(), 130);
     tap(0);
@@ -923,8 +954,8 @@ TEST_F(SelectorDialogTest, CardsComeAsOneListWhateverThePage)
     finish(o, view->cancelButton());
 }
 
-// The task kind picker: a kind ticked on page 1 is gone after a visit to page 2, and the count
-// reads 0. The state column reads the kind's `available` flag: a disabled kind is listed as such, a
+// The task kind picker loads under the loading overlay; a kind ticked on page 1 is gone after a
+// visit to page 2, and the count reads 0. The state column reads the kind's `available` flag: a disabled kind is listed as such, a
 // kind that does not tell counts as available.
 TEST_F(SelectorDialogTest, TaskKindTicksGoWithAPageChange)
 {
@@ -939,7 +970,10 @@ TEST_F(SelectorDialogTest, TaskKindTicksGoWithAPageChange)
             kind.insert(QStringLiteral("available"), i == 0);
         kinds << kind;
     }
+    ASSERT_FALSE(ToastSlot::instance().overlayShown());
     auto o = open(Selectors::taskKinds(2));
+    EXPECT_TRUE(ToastSlot::instance().overlayShown()) << "the load ran under the loading overlay";
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "which the answer removed";
     ASSERT_GE(view->pager()->pageCount(), 2);
     EXPECT_EQ(cell(0, 3), S::available());
     EXPECT_EQ(cell(1, 3), S::disabled());
