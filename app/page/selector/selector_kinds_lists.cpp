@@ -232,6 +232,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     PickerSpec<FileModel> spec;
     spec.title = &S::selectFile;
     spec.maxSize = QSize(1100, 600);
+    spec.overlay = true;
     spec.single = args.single;
     spec.preselected = args.preselected;
     spec.searchable = false;
@@ -373,6 +374,7 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
     PickerSpec<Row> spec;
     spec.title = &S::selMessage;
     spec.single = single;
+    spec.overlay = true;
     spec.preselected = idList(preselected);
     spec.searchable = false;
     spec.pageSize = 50;

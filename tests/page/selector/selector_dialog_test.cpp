@@ -925,6 +925,31 @@ TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
     }
 }
 
+// The pickers of the back-end's paged lists load under the loading overlay, which each answer
+// removes; the pickers of local boxes and settings show none.
+TEST_F(SelectorDialogTest, BackEndListsLoadUnderTheOverlay)
+{
+    const auto overlaid = [this](auto spec) {
+        ToastSlot::instance().resetForTest();
+        auto o = open(std::move(spec), 0);
+        EXPECT_TRUE(waitUntil([&] { return view->pager()->total() > 0; }));
+        const bool shown = ToastSlot::instance().overlayShown();
+        EXPECT_EQ(ToastSlot::instance().current(), nullptr);
+        finish(o, view->cancelButton());
+        return shown;
+    };
+    server->state().store.files << QJsonObject{
+        {QStringLiteral("id"), 95},          {QStringLiteral("uid"), Company}, {QStringLiteral("md5"), QStringLiteral("md5-95")},
+        {QStringLiteral("name"), QStringLiteral("file-95.pdf")}, {QStringLiteral("ext"), QStringLiteral("pdf")},
+        {QStringLiteral("size"), 2048},      {QStringLiteral("tag"), 0},       {QStringLiteral("create_at"), 1767225600},
+        {QStringLiteral("did"), 0},          {QStringLiteral("dtype"), 0},     {QStringLiteral("ftype"), 0},
+        {QStringLiteral("path"), QString()}, {QStringLiteral("update_at"), 0}, {QStringLiteral("public"), false}};
+    EXPECT_TRUE(overlaid(Selectors::templates({}, false))) << "templates";
+    EXPECT_TRUE(overlaid(Selectors::documents({}))) << "documents";
+    putDevices();
+    EXPECT_FALSE(overlaid(Selectors::browsers({Company, {}, false, 0}))) << "browser devices";
+}
+
 // The card picker asks for the same one list at every load, under the loading overlay: the table
 // holds every card on every page, the pager counts them in pages of 50, and a page change empties
 // the choice.
