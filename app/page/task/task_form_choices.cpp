@@ -166,12 +166,10 @@ QString hintOf(const TaskForm &item, bool single)
     return givenOr(item.tip, textsOf(item.uiType, single).hint);
 }
 
-QString extensionsOf(const QString &uiType)
+QString extensionsOf(const QString &uiType, bool single)
 {
-    if (uiType == QLatin1String("img"))
-        return QStringLiteral("png,jpg,jpeg");
-    if (uiType == QLatin1String("video"))
-        return QStringLiteral("mp4,avi,mov");
+    if (uiType == QLatin1String("img") && !single)
+        return QStringLiteral("jpg,png,gif,jpeg");
     return QStringLiteral("all");
 }
 
@@ -180,6 +178,13 @@ bool needsCompany(const QString &uiType, bool single)
     if (uiType == QLatin1String("android") || uiType == QLatin1String("browser") || uiType == QLatin1String("ws_ad"))
         return true;
     return !single && isFile(uiType);
+}
+
+qint64 companyOf(const Request &request)
+{
+    // The many-picture and many-video fields belong to the signed-in company, whatever the form's.
+    const bool media = request.uiType == QLatin1String("img") || request.uiType == QLatin1String("video");
+    return media && !request.single ? Settings::userId() : request.uid;
 }
 
 std::optional<QList<Choice>> take(const Request &request, const std::optional<QList<Choice>> &answer)
@@ -197,7 +202,7 @@ std::optional<QList<Choice>> take(const Request &request, const std::optional<QL
 
 QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request)
 {
-    if (needsCompany(request.uiType, request.single) && !PickRules::ownerKnown(request.uid)) {
+    if (needsCompany(request.uiType, request.single) && !PickRules::ownerKnown(companyOf(request))) {
         Tools::showWarnToast(S::a94(), {.context = context});
         co_return std::nullopt;
     }
@@ -247,7 +252,7 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         for (const Choice &c : request.current)
             args.preselected << c.id.toVariant();
         args.single = single;
-        args.exts = extensionsOf(type);
+        args.exts = extensionsOf(type, single);
         args.byDigest = true;
         PickerSpec<FileModel> spec = kinds.documents(args);
         const auto idOf = [](const FileModel &f) { return QVariant(f.md5); };

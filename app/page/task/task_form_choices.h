@@ -71,10 +71,13 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids);
 // answer leaves the item as it was.
 QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request);
 
-// The extensions a file item of that kind lists.
-QString extensionsOf(const QString &uiType);
+// The extensions a file item of that kind lists: "all", but for many pictures.
+QString extensionsOf(const QString &uiType, bool single);
 // Device, phone and template items, and many-file items, belong to a company.
 bool needsCompany(const QString &uiType, bool single);
+// The company a request's picker belongs to: the form's, or the signed-in one for many pictures
+// and many videos.
+qint64 companyOf(const Request &request);
 // The field rule over the selector's answer: nothing keeps the item as it was.
 std::optional<QList<Choice>> take(const Request &request, const std::optional<QList<Choice>> &answer);
 

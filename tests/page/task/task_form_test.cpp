@@ -12,6 +12,7 @@
 #include "picker_answers.h"
 #include "selector_fixture.h"
 #include "util/store/boxes.h"
+#include "util/store/settings_records.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -549,8 +550,18 @@ TEST(TaskFormChoices, TheFormItemTakesTheAnswerByTheFieldRules)
     EXPECT_TRUE(TaskFormChoices::needsCompany(QStringLiteral("file"), false));
     EXPECT_FALSE(TaskFormChoices::needsCompany(QStringLiteral("file"), true));
     EXPECT_FALSE(TaskFormChoices::needsCompany(QStringLiteral("country"), false));
-    EXPECT_EQ(TaskFormChoices::extensionsOf(QStringLiteral("img")), QStringLiteral("png,jpg,jpeg"));
-    EXPECT_EQ(TaskFormChoices::extensionsOf(QStringLiteral("file")), QStringLiteral("all"));
+    // Every file kind lists all the library's files, but the many-picture field its pictures.
+    const struct
+    {
+        const char *uiType;
+        bool single;
+        const char *exts;
+    } lists[] = {{"file", true, "all"}, {"file", false, "all"}, {"img", true, "all"},
+                 {"img", false, "jpg,png,gif,jpeg"}, {"video", true, "all"}, {"video", false, "all"}};
+    for (const auto &l : lists) {
+        SCOPED_TRACE(std::string(l.uiType) + (l.single ? " single" : " many"));
+        EXPECT_EQ(TaskFormChoices::extensionsOf(QLatin1String(l.uiType), l.single), QLatin1String(l.exts));
+    }
 }
 
 // The task form's items over the real selectors, against the stand-in.
@@ -618,6 +629,39 @@ TEST_F(TaskFormSelectors, ItemsOpenTheirSelectorAndMergeTheAnswer)
         ids << c.id.toInteger();
     EXPECT_EQ(ids, (QList<qint64>{5, 3, 1}));
 
+}
+
+// A many-picture item lists the library's pictures and belongs to the signed-in company, not to
+// the form's: it opens for a form without a company, and refuses while nobody is signed in.
+TEST_F(TaskFormSelectors, ManyPicturesBelongToTheSignedInCompany)
+{
+    TaskFormChoices::Request request;
+    request.uiType = QStringLiteral("img");
+    request.single = false;
+    request.uid = 0;
+    std::optional<std::optional<QList<TaskFormChoices::Choice>>> got;
+    auto go = [&]() -> QCoro::Task<> { got = co_await TaskFormChoices::choose(window.get(), request); };
+    QCoro::Task<> opened = go();
+    ASSERT_TRUE(waitUntil([&] { return (view = window->findChild<PickerView *>()) != nullptr; }));
+    const auto listed = [&] {
+        QStringList paths;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path.contains(QStringLiteral("/resource/list_exts3/")))
+                paths << r.path;
+        return paths;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !listed().isEmpty(); }));
+    EXPECT_TRUE(listed().last().endsWith(QStringLiteral("/jpg%2Cpng%2Cgif%2Cjpeg"))) << listed().last().toStdString();
+    QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return got.has_value(); }));
+
+    got.reset();
+    Settings::user.remove();
+    request.uid = Company;
+    QCoro::Task<> refused = go();
+    ASSERT_TRUE(waitUntil([&] { return got.has_value(); }));
+    EXPECT_FALSE(got->has_value());
+    EXPECT_EQ(toast(), S::a94()) << "nobody signed in, no dialog";
 }
 
 // What the stored ids name comes from each kind's own source: devices and phones as the back-end
