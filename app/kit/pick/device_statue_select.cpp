@@ -46,11 +46,11 @@ PickerSpec<Row> spec(const QString &current)
     return spec;
 }
 
-std::optional<QString> answer(const std::optional<QList<Row>> &picked)
+QString answer(const std::optional<QList<Row>> &picked)
 {
-    if (!picked)
-        return std::nullopt;
-    return picked->isEmpty() ? QStringLiteral("All") : picked->first().text;
+    if (!picked || picked->isEmpty())
+        return QStringLiteral("All");
+    return picked->first().text;
 }
 
 QCoro::Task<> selectDeviceStatue(QWidget *context)
@@ -58,9 +58,9 @@ QCoro::Task<> selectDeviceStatue(QWidget *context)
     const QString stored = filter.get();
     PickerSpec<Row> s = spec(stored);
     const std::optional<QList<Row>> picked = co_await pick(context, std::move(s));
-    const std::optional<QString> chosen = answer(picked);
-    if (chosen && *chosen != stored)
-        filter.set(*chosen);
+    const QString chosen = answer(picked);
+    if (chosen != stored)
+        filter.set(chosen);
 }
 
 } // namespace DeviceStatue

@@ -28,10 +28,10 @@ struct Row : SelectModel
 
 // The three states, with the current one ticked (none when it is not one of them).
 PickerSpec<Row> spec(const QString &current);
-// What Submit stores: the ticked state, "All" when none is ticked. A dismissed dialog stores
-// nothing, so the filter in force stays.
-std::optional<QString> answer(const std::optional<QList<Row>> &picked);
-// Opens the dialog preset with the stored filter and stores a changed answer.
+// The state the dialog answers: the ticked one, "All" when none is ticked, and "All" too when the
+// dialog is dismissed (Cancel, a click beside it), which so clears a filter in force.
+QString answer(const std::optional<QList<Row>> &picked);
+// Opens the dialog preset with the stored filter and stores the answer when it differs.
 QCoro::Task<> selectDeviceStatue(QWidget *context);
 
 } // namespace DeviceStatue

@@ -847,11 +847,12 @@ TEST_F(SelectorDialogTest, TheOneCategoryDialogFollowsTheBox)
     EXPECT_EQ(o.outcome->value()->first().id, 71);
 }
 
-TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
+// Cancel, like Submit without a tick, answers "All": the device lists show every device again.
+TEST_F(SelectorDialogTest, DeviceStateFilterCancelClearsTheStoredFilter)
 {
-    DeviceStatue::filter.set(QStringLiteral("Disonline"));
     for (bool submit : {false, true}) {
         SCOPED_TRACE(submit ? "Submit with the tick removed" : "Cancel");
+        DeviceStatue::filter.set(QStringLiteral("Disonline"));
         QCoro::Task<> running = DeviceStatue::selectDeviceStatue(window.get());
         view = window->findChild<PickerView *>();
         ASSERT_NE(view, nullptr);
@@ -872,7 +873,7 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
             QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
         }
         waitUntil([&] { return running.isReady(); }, std::chrono::seconds(2));
-        EXPECT_EQ(DeviceStatue::filter.get(), submit ? QStringLiteral("All") : QStringLiteral("Disonline"));
+        EXPECT_EQ(DeviceStatue::filter.get(), QStringLiteral("All")) << "both answer all devices";
         MvTest::spin(std::chrono::milliseconds(5));
     }
 }

@@ -107,11 +107,11 @@ TEST(SelectorKinds, PhoneColumns)
     EXPECT_EQ(widths, (QList<std::optional<int>>{80, 160, std::nullopt, 50, std::nullopt, 60}));
 }
 
-TEST(DeviceStatue, SubmitStoresTheTickAndDismissingKeepsTheFilter)
+TEST(DeviceStatue, SubmitStoresTheTickAndDismissingAnswersAll)
 {
     DeviceStatue::Row online;
     online.text = QStringLiteral("Online");
-    EXPECT_EQ(DeviceStatue::answer(std::nullopt), std::nullopt) << "Cancel changes nothing";
+    EXPECT_EQ(DeviceStatue::answer(std::nullopt), QStringLiteral("All")) << "Cancel answers all devices";
     EXPECT_EQ(DeviceStatue::answer(QList<DeviceStatue::Row>{}), QStringLiteral("All"));
     EXPECT_EQ(DeviceStatue::answer(QList<DeviceStatue::Row>{online}), QStringLiteral("Online"));
     EXPECT_EQ(DeviceStatue::spec(QStringLiteral("Online")).preselected, (QVariantList{QStringLiteral("Online")}));
