@@ -164,7 +164,8 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
             row.record = std::move(device);
             rows.append(std::move(row));
         }
-        co_return pageOf(rows, q.page, q.pageSize);
+        // Every row that passes the filters, whatever the page: the pager counts pages of 3000.
+        co_return everyRow(rows);
     };
     spec.columns = {
         {[] { return QStringLiteral("No"); },

@@ -135,6 +135,13 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{2, 3, 1}));
+
+    // The table holds every device that passes the filters whichever page the pager shows.
+    const PickerSpec<Device> spec = Selectors::browsers({Company, {}, false, 0});
+    const PageAnswer<Device> second =
+        run(spec.query(PickerQuery{2, 3000, {}, {qint64(-1), qint64(-1), qint64(0), qint64(0)}, 0}));
+    EXPECT_EQ(second.rows.size(), 5);
+    EXPECT_EQ(second.total, 5);
 }
 
 // The target menu offers the creatable platforms the account has open, and shows a fixed
