@@ -153,6 +153,8 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
     spec.preselected = preselected;
     spec.searchable = false;
     spec.pageSize = 50;
+    // Each load (a page, the refresh button) starts the choice again from the pre-selected ids.
+    spec.ticks = PickerTicks::PerLoad;
     // The Facebook accounts with a store and a location, in the company's list order; the pager
     // counts the pages while the table holds every one of them.
     spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<MarketAccount>> {

@@ -516,7 +516,8 @@ TEST_F(StorePages, AccountChipsShowTheAccountsAvatars)
 }
 
 // The account picker lists the Facebook accounts with a store and a location, every one of them
-// whichever page is asked, under the columns ID, Account, Device and Reg At.
+// whichever page is asked, under the columns ID, Account, Device and Reg At; each load starts the
+// choice again from the accounts it opened with.
 TEST_F(StorePages, AccountPickerListsEveryCandidateUnderItsColumns)
 {
     BrowserModel shop = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
@@ -526,6 +527,7 @@ TEST_F(StorePages, AccountPickerListsEveryCandidateUnderItsColumns)
     const PickerSpec<MarketAccount> spec = ProductPublishPage::accountPicker({});
     EXPECT_FALSE(spec.searchable);
     EXPECT_EQ(spec.pageSize, 50);
+    EXPECT_EQ(spec.ticks, PickerTicks::PerLoad);
     for (int page : {1, 3}) {
         SCOPED_TRACE(page);
         const PageAnswer<MarketAccount> answer = MvTest::waitTask(spec.fetch(page, 50, QString()));
