@@ -241,6 +241,10 @@ public:
         return row >= 0 && row < m_pictures.size() ? &m_pictures.at(row) : nullptr;
     }
     QString line(int row) const { return m_lines.value(row); }
+    // The tip of the chips' delete marks: the field's own text, else "Delete" in the language of the
+    // moment.
+    QString deleteTip() const { return m_deleteTip.isEmpty() ? S::delete_() : m_deleteTip; }
+    void setDeleteTip(const QString &tip) { m_deleteTip = tip; }
     // Any chip has a second line: every row of chips is then as high as a two-line chip.
     bool twoLines() const { return m_twoLines; }
     const ChipMark *mark(int row) const
@@ -269,6 +273,7 @@ private:
     QStringList m_lines;
     QList<QPixmap> m_pictures;
     bool m_twoLines = false;
+    QString m_deleteTip;
 };
 
 namespace {
@@ -351,7 +356,7 @@ public:
                 return true;
             }
             if (parts.remove.contains(event->pos())) {
-                QToolTip::showText(event->globalPos(), S::delete_(), view);
+                QToolTip::showText(event->globalPos(), m_chips->deleteTip(), view);
                 return true;
             }
         }
@@ -574,6 +579,8 @@ void PickerField::buildOneChip()
         const QPixmap *picture = i < m_pictures.size() ? &m_pictures.at(i) : nullptr;
         QWidget *chip = chipWidget(chips.at(i), m_chipLines.at(i), mark, picture, std::nullopt, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
+        if (!m_deleteTip.isEmpty())
+            remove->setToolTip(m_deleteTip);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {
             if (m_onDelete)
@@ -585,6 +592,15 @@ void PickerField::buildOneChip()
     m_chipBox->setVisible(any);
     m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
     m_hintBelow->setVisible(any && !m_hintText.isEmpty());
+}
+
+void PickerField::setDeleteTip(const QString &tip)
+{
+    m_deleteTip = tip;
+    if (m_chips)
+        m_chips->setDeleteTip(tip);
+    for (QToolButton *remove : std::as_const(m_deletes))
+        remove->setToolTip(tip.isEmpty() ? S::delete_() : tip);
 }
 
 void PickerField::setTexts(const QString &label, const QString &hint)

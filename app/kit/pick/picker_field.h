@@ -75,6 +75,9 @@ public:
     // The heading and the hint again (a language switch): the chips stay.
     void setTexts(const QString &label, const QString &hint);
     void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
+    // The tip of the chips' delete marks, fixed in every language; "" for "Delete" in the language
+    // of the moment.
+    void setDeleteTip(const QString &tip);
 
     bool single() const { return m_single; }
     QToolButton *addButton() const { return m_add; }
@@ -111,6 +114,7 @@ private:
     QListView *m_chipView = nullptr;
     PickerChipModel *m_chips = nullptr;
     QList<QToolButton *> m_deletes;
+    QString m_deleteTip;
     QStringList m_chipTexts;
     QStringList m_chipLines;
     QStringList m_markNames;
@@ -148,6 +152,7 @@ struct PickerFieldSpec
     std::function<void(const QList<T> &)> changed{};
     int chipHeight = 0; // a many-record field: the chip area's height (0: it grows with the chips)
     int emptyHeight = 0; // a many-record field that grows: its height without chips (0: 50)
+    QString deleteTip{}; // the chips' delete tip in every language ("": "Delete" in the language of the moment)
 
     static std::function<ChipMark(const T &)> defaultMark()
     {
@@ -204,6 +209,8 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
         field->setChipHeight(given.chipHeight);
     if (given.emptyHeight > 0)
         field->setEmptyHeight(given.emptyHeight);
+    if (!given.deleteTip.isEmpty())
+        field->setDeleteTip(given.deleteTip);
     auto spec = std::make_shared<PickerFieldSpec<T>>(std::move(given));
     auto value = std::make_shared<QList<T>>(spec->initial);
     QPointer<PickerField> guard(field);

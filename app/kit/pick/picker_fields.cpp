@@ -69,16 +69,22 @@ PickerField *single(const std::optional<R> &initial, const QString &hint, const 
     return pickerField(std::move(spec), parent);
 }
 
-// A one-record field over a kind whose records carry their own tick, its chip "12-Name".
+// The delete tip of the proxy, proxy group and label chips, the same in every language.
+const QString FixedDeleteTip = QString::fromUtf8("删除");
+
+// A one-record field over a kind whose records carry their own tick, its chip "12-Name" and the
+// fixed delete tip.
 template<typename R>
 PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const QString &label,
                    std::function<PickerSpec<R>()> picker, std::function<void(const std::optional<R> &)> changed,
                    QWidget *parent)
 {
     // These dialogs open with nothing ticked, whatever the field holds.
-    return single<R>(
+    PickerField *field = single<R>(
         initial, hint, label, [](const R &r) { return idAndName(r); },
         [picker = std::move(picker)](QVariantList) { return picker(); }, std::move(changed), parent);
+    field->setDeleteTip(FixedDeleteTip);
+    return field;
 }
 
 // A many-device field: the records wrapped for the picker, chips by name, the held ids ticked
@@ -165,6 +171,7 @@ PickerField *proxies(const QList<ProxyModel> &initial, const QString &hint, cons
     spec.picker = [ownerId](QVariantList) { return PickerKinds::get().proxies(false, ownerId); };
     spec.changed = std::move(changed);
     spec.chipHeight = chipHeight;
+    spec.deleteTip = FixedDeleteTip;
     return pickerField(std::move(spec), parent);
 }
 

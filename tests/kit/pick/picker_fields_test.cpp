@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
 #include "model/android_model.h"
 #include "model/country_model.h"
 #include "picker_answers.h"
 #include "view_fixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QListView>
 #include <QLocale>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -131,6 +135,47 @@ TEST_F(PhoneFieldTest, ChipsShowTheNameOverTheUuid)
     EXPECT_EQ(changes[0][0].id, 32);
     EXPECT_EQ(f->chipLines(), QStringList{QStringLiteral("d4e5-f6")});
     EXPECT_EQ(given.size(), 2) << "the caller's list stays as it was";
+}
+
+// The chips of proxies, proxy groups and labels tell their delete as "删除" in every language; the
+// other fields' chips say "Delete" in the language of the moment.
+TEST_F(PhoneFieldTest, ProxyGroupAndLabelChipsTellTheirDeleteInOneText)
+{
+    const QString fixed = QString::fromUtf8("删除");
+    ProxyModel proxy;
+    proxy.id = 5;
+    proxy.name = QStringLiteral("exit-5");
+    ProxyGroupModel group;
+    group.id = 6;
+    group.name = QStringLiteral("Europe");
+    LabelModel label;
+    label.id = 7;
+    label.name = QStringLiteral("VIP");
+    const QList<PickerField *> oneRecord{
+        PickerFields::proxy(proxy, QString(), QStringLiteral("Proxy"), 1001, {}, window.get()),
+        PickerFields::proxyGroup(group, QString(), QStringLiteral("Group"), 1001, {}, window.get()),
+        PickerFields::label(label, QString(), QStringLiteral("Label"), 1001, {}, window.get()),
+        PickerFields::adLabel(label, QString(), QStringLiteral("Label"), 1001, {}, window.get())};
+    for (PickerField *f : oneRecord) {
+        SCOPED_TRACE(f->chips().join(QString()).toStdString());
+        ASSERT_EQ(f->deleteButtons().size(), 1);
+        EXPECT_EQ(f->deleteButtons().first()->toolTip(), fixed);
+    }
+    PickerField *country = PickerFields::country(countryOf(1, QStringLiteral("France"), QString()), QString(),
+                                                 QStringLiteral("Country"), {}, window.get());
+    ASSERT_EQ(country->deleteButtons().size(), 1);
+    EXPECT_EQ(country->deleteButtons().first()->toolTip(), S::delete_());
+
+    PickerField *many = PickerFields::proxies({proxy}, QString(), QStringLiteral("Proxy"), 1001, 80, {}, window.get());
+    many->resize(360, many->height());
+    many->show();
+    MvTest::spin(std::chrono::milliseconds(5));
+    QWidget *viewport = many->chipView()->viewport();
+    const QPoint at = many->deleteRect(0).center();
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    EXPECT_EQ(QToolTip::text(), fixed);
+    QToolTip::hideText();
 }
 
 } // namespace
