@@ -66,6 +66,9 @@ struct PickerFilter
     std::function<QCoro::Task<QList<PickerOption>>()> load{};
     QVariant initial{};
     bool fixed = false;
+    // A menu (labels, platforms, groups, tags): closed without a choice, it goes back to its first
+    // choice, all.
+    bool menu = false;
 };
 
 // A button under a picker's table that leads into another screen. `run` gets the picker's view and
@@ -268,7 +271,7 @@ public:
             }
             QComboBox *box = view->addFilter(
                 filter.label ? filter.label() : QString(), texts, values, filter.initial, filter.fixed,
-                [this, i](const QVariant &value) { setFilter(i, value); }, icons);
+                [this, i](const QVariant &value) { setFilter(i, value); }, icons, filter.menu);
             if (QLabel *heading = box->property("heading").value<QLabel *>(); heading && filter.label)
                 Tr::text(heading, filter.label);
             if (filter.options)

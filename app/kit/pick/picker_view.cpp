@@ -9,6 +9,7 @@
 #include "kit/list/sys_page.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "menu_filter_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,7 +214,7 @@ void PickerView::updateFilterRow()
 
 QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
                                  const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange,
-                                 const QList<QIcon> &icons)
+                                 const QList<QIcon> &icons, bool menu)
 {
     QLabel *heading = nullptr;
     if (!label.isEmpty()) {
@@ -221,7 +222,13 @@ QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts,
         heading->setObjectName(QStringLiteral("PickerFilterLabel"));
         m_filterRow->addWidget(heading);
     }
-    auto *box = new QComboBox(this);
+    QComboBox *box = nullptr;
+    if (menu) {
+        box = new MenuFilterBox({}, this);
+        static_cast<MenuFilterBox *>(box)->setDismissed([box] { box->setCurrentIndex(0); });
+    } else {
+        box = new QComboBox(this);
+    }
     // Its heading, for the texts that follow the language.
     box->setProperty("heading", QVariant::fromValue(heading));
     box->setObjectName(QStringLiteral("PickerFilter"));

@@ -29,6 +29,7 @@ PickerFilter labelFilter()
         return out;
     };
     filter.initial = qint64(0);
+    filter.menu = true;
     return filter;
 }
 
@@ -139,6 +140,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
         return out;
     };
     target.initial = args.fixedTarget;
+    target.menu = true;
     target.fixed = args.fixedTarget != 0;
     spec.filters = {status, locality, target, labelFilter()};
 

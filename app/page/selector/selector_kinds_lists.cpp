@@ -253,6 +253,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         return out;
     };
     tag.initial = qint64(-1);
+    tag.menu = true;
     spec.filters = {tag};
     // Pictures load as their rows are painted; each one that arrives paints the open pickers again.
     auto previews = std::make_shared<DocumentPreviews>();

@@ -70,6 +70,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
         return out;
     };
     group.initial = qint64(0);
+    group.menu = true;
     spec.filters = {group};
     PickerShortcut add;
     add.label = &S::addProxy;

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_fetch.h"
+#include "kit/pick/menu_filter_box.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -83,43 +84,6 @@ QList<Column<Task>> columnsOf(const DeviceQueueKind &kind)
         out << Cols::time(&S::createAt, &Task::createAt);
     return out;
 }
-
-// The status filter's drop-down: a choice filters by it, and closing the list without one shows
-// every status again.
-class StatusFilterBox : public QComboBox
-{
-public:
-    explicit StatusFilterBox(std::function<void()> dismissed, QWidget *parent)
-        : QComboBox(parent)
-        , m_dismissed(std::move(dismissed))
-    {
-        connect(this, &QComboBox::activated, this, [this] { m_chosen = true; });
-    }
-
-    void showPopup() override
-    {
-        m_open = true;
-        m_chosen = false;
-        QComboBox::showPopup();
-    }
-
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        if (!std::exchange(m_open, false))
-            return;
-        // A choice is told just after the list closes: it is looked for once it had its turn.
-        QTimer::singleShot(0, this, [this] {
-            if (!m_chosen)
-                m_dismissed();
-        });
-    }
-
-private:
-    std::function<void()> m_dismissed;
-    bool m_open = false;
-    bool m_chosen = false;
-};
 
 } // namespace
 
@@ -212,7 +176,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     m_list->state().pageSize = m_kind.pageSize;
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
     if (m_kind.batchJob) {
-        m_filter = new StatusFilterBox([this] { setStatus(-1); }, m_list);
+        m_filter = new MenuFilterBox([this] { setStatus(-1); }, m_list);
         m_filter->setObjectName(QStringLiteral("statusFilter"));
         m_filter->addItem(QString(), qint64(-1));
         Tr::item(m_filter, 0, &S::all);

@@ -144,6 +144,29 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     EXPECT_EQ(second.total, 5);
 }
 
+// The platform menu closed without a choice shows every platform again; the status control,
+// which is no menu, keeps its choice.
+TEST_F(SelectorDialogTest, AMenuClosedWithoutAChoiceShowsAllAgain)
+{
+    putDevices();
+    auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
+    const auto dismiss = [this](int filter) {
+        QComboBox *box = view->filterBoxes().at(filter);
+        box->showPopup();
+        box->hidePopup();
+        MvTest::spin(std::chrono::milliseconds(20));
+    };
+    choose(2, qint64(2), 3); // target: Facebook
+    dismiss(2);
+    EXPECT_TRUE(waitUntil([&] { return rowCount() == 5; })) << "all platforms again";
+    EXPECT_EQ(view->filterBoxes().at(2)->currentData().toLongLong(), 0);
+    choose(0, qint64(1), 2); // status: invalid
+    dismiss(0);
+    EXPECT_EQ(rowCount(), 2);
+    EXPECT_EQ(view->filterBoxes().at(0)->currentData().toLongLong(), 1);
+    finish(o, view->cancelButton());
+}
+
 // The target menu offers the creatable platforms the account has open, and shows a fixed
 // target even when the account has it closed.
 TEST_F(SelectorDialogTest, TargetMenuOffersThePlatformsTheAccountHasOpen)

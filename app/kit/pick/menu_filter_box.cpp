@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "menu_filter_box.h"
+
+#include <QTimer>
+
+#include <utility>
+
+MenuFilterBox::MenuFilterBox(std::function<void()> dismissed, QWidget *parent)
+    : QComboBox(parent)
+    , m_dismissed(std::move(dismissed))
+{
+    connect(this, &QComboBox::activated, this, [this] { m_chosen = true; });
+}
+
+void MenuFilterBox::showPopup()
+{
+    m_open = true;
+    m_chosen = false;
+    QComboBox::showPopup();
+}
+
+void MenuFilterBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (!std::exchange(m_open, false))
+        return;
+    // A choice is told just after the menu closes: it is looked for once it had its turn.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_chosen && m_dismissed)
+            m_dismissed();
+    });
+}
