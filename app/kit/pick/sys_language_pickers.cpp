@@ -29,8 +29,10 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
     : QComboBox(parent)
     , m_kind(kind)
     , m_id(id)
-    , m_tip(new SysTipPopup(this, {.verticalOffset = TipOffset}))
 {
+    // Made in the body: making it sends this box its child event, which event() handles once the
+    // popup is there.
+    m_tip = new SysTipPopup(this, {.verticalOffset = TipOffset});
     setAttribute(Qt::WA_Hover);
     QFont bold = font();
     bold.setPointSize(Theme::Pt::LanguagePicker);
@@ -79,7 +81,8 @@ QWidget *LanguagePicker::tip() const
 
 bool LanguagePicker::event(QEvent *event)
 {
-    m_tip->track(event, this, m_tipMessage);
+    if (m_tip)
+        m_tip->track(event, this, m_tipMessage);
     return QComboBox::event(event);
 }
 

@@ -39,7 +39,7 @@ private:
 
     SysLanguages::Conversation m_kind;
     QString m_id;
-    SysTipPopup *m_tip;
+    SysTipPopup *m_tip = nullptr;
     QString m_tipMessage;
 };
 

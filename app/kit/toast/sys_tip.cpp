@@ -24,8 +24,10 @@ SysTip::SysTip(QWidget *child, const QString &message, Options options, QWidget 
     : QWidget(parent)
     , m_child(child)
     , m_message(message)
-    , m_popup(new SysTipPopup(this, options))
 {
+    // Made in the body: making it sends this widget its child event, which event() handles once
+    // the popup is there.
+    m_popup = new SysTipPopup(this, options);
     auto *layout = BoxLayout::row(this, {});
     layout->addWidget(child);
     setAttribute(Qt::WA_Hover);
@@ -55,7 +57,8 @@ QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen,
 
 bool SysTip::event(QEvent *event)
 {
-    m_popup->track(event, this, m_message);
+    if (m_popup)
+        m_popup->track(event, this, m_message);
     return QWidget::event(event);
 }
 

@@ -46,7 +46,7 @@ protected:
 private:
     QWidget *m_child;
     QString m_message;
-    SysTipPopup *m_popup;
+    SysTipPopup *m_popup = nullptr;
 };
 
 // The tip's box by itself, for an element that is no widget of its own (a part of a painted
