@@ -172,9 +172,9 @@ PagePostRowDelegate::PagePostRowDelegate(QObject *parent)
 
 void PagePostRowDelegate::trackPointer(QListView *view)
 {
-    if (m_view)
-        m_view->viewport()->removeEventFilter(this);
-    m_view = view;
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    m_viewport = view->viewport();
     view->setMouseTracking(true);
     view->viewport()->installEventFilter(this);
 }
@@ -264,12 +264,14 @@ std::optional<QString> PagePostRowDelegate::cardTip(const QStyleOptionViewItem &
 
 bool PagePostRowDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_view && watched == m_view->viewport()) {
+    // The view is asked for at each event: while it is being destroyed its viewport still gets
+    // events, and by then it is no list view any more.
+    if (QListView *view = watched == m_viewport ? listViewOf(m_viewport) : nullptr) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            const QModelIndex index = m_view->indexAt(pos);
+            const QModelIndex index = view->indexAt(pos);
             const Row *page = recordOf(index);
-            const PagePostPart part = page ? PagePostRowLayout::of(m_view->visualRect(index), *page).at(pos)
+            const PagePostPart part = page ? PagePostRowLayout::of(view->visualRect(index), *page).at(pos)
                                            : PagePostPart::None;
             setHover(part == PagePostPart::None ? QModelIndex() : index, part);
         } else if (event->type() == QEvent::Leave) {
@@ -283,14 +285,17 @@ void PagePostRowDelegate::setHover(const QModelIndex &index, PagePostPart part)
 {
     if (QModelIndex(m_hoverIndex) == index && m_hoverPart == part)
         return;
+    QListView *view = listViewOf(m_viewport);
+    if (!view)
+        return;
     if (m_hoverIndex.isValid())
-        m_view->viewport()->update(m_view->visualRect(m_hoverIndex));
+        m_viewport->update(view->visualRect(m_hoverIndex));
     m_hoverIndex = index;
     m_hoverPart = part;
     if (index.isValid())
-        m_view->viewport()->update(m_view->visualRect(index));
+        m_viewport->update(view->visualRect(index));
     if (part == PagePostPart::None)
-        m_view->viewport()->unsetCursor();
+        m_viewport->unsetCursor();
     else
-        m_view->viewport()->setCursor(Qt::PointingHandCursor);
+        m_viewport->setCursor(Qt::PointingHandCursor);
 }

@@ -4,6 +4,7 @@
 
 #include "batch_page_post_rules.h"
 #include "kit/list/card_list.h"
+#include "kit/list/viewport_view.h"
 
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -76,7 +77,7 @@ protected:
 private:
     void setHover(const QModelIndex &index, PagePostPart part);
 
-    QPointer<QListView> m_view;
+    QPointer<QWidget> m_viewport;
     QPersistentModelIndex m_hoverIndex;
     PagePostPart m_hoverPart = PagePostPart::None;
 };
