@@ -735,12 +735,15 @@ QWidget *CollectJobPage::exportForm()
 
 void CollectJobPage::pickDate(QLineEdit *field)
 {
-    // From the field's own day when it holds one within the picker's range, else from today.
+    // From the field's own day when it holds one within the picker's range, else from today; a
+    // text that is no date opens nothing.
     const QString text = field->text().trimmed();
     QDate day = QDate::currentDate();
     if (!text.isEmpty() && text != QLatin1String("--")) {
         const qint64 at = Tools::dateToTimestamp(text);
-        const QDate given = at > 0 ? QDateTime::fromSecsSinceEpoch(at).date() : QDate();
+        if (at == 0)
+            return;
+        const QDate given = QDateTime::fromSecsSinceEpoch(at).date();
         if (given.isValid() && given >= CollectFirstDay && given <= CollectLastDay)
             day = given;
     }

@@ -621,7 +621,7 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
     struct Case
     {
         QString text;
-        QDate shown;
+        QDate shown; // none: the button opens no picker
     };
     const QDate today = QDate::currentDate();
     const QList<Case> cases = {
@@ -629,7 +629,14 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
         {QString(), today},
         {QStringLiteral("2024-05-03 08:30:00"), QDate(2024, 5, 3)},
         {QStringLiteral("2019-01-01 00:00:00"), today}, // before the first day
-        {QStringLiteral("soon"), today},
+        {QStringLiteral("soon"), QDate()},
+    };
+    const auto shownCalendar = [] {
+        QCalendarWidget *calendar = nullptr;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                calendar = qobject_cast<QCalendarWidget *>(widget);
+        return calendar;
     };
     for (const Case &one : cases) {
         SCOPED_TRACE(one.text.toStdString());
@@ -637,12 +644,16 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
         QAction *button = page.endField()->findChild<QAction *>(QStringLiteral("collectPickDate"));
         ASSERT_TRUE(button);
         button->trigger();
+        if (!one.shown.isValid()) {
+            // A text that is no date: nothing opens and the field keeps what was typed.
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(shownCalendar());
+            EXPECT_EQ(page.endField()->text(), one.text);
+            continue;
+        }
         QCalendarWidget *calendar = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            calendar = nullptr;
-            for (QWidget *widget : QApplication::allWidgets())
-                if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
-                    calendar = qobject_cast<QCalendarWidget *>(widget);
+            calendar = shownCalendar();
             return calendar != nullptr;
         }));
         EXPECT_EQ(calendar->selectedDate(), one.shown);
