@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "page/center/facebook/fb_collected_state.h"
+#include "util/store/boxes.h"
 #include "util/tables/xlsx_reader.h"
 
 #include <generated/l10n.h>
@@ -56,6 +57,8 @@ TEST_F(FbCollectedStateTest, ExportGathersEveryPageOrSaysWhyNot)
     EXPECT_EQ(written.path, dir.filePath("all.xlsx"));
     EXPECT_EQ(bookRows(written.path), 1501) << "the heading and both pages";
 
+    // The pages were stored: the fault below is met only by pages asked afresh.
+    Boxes::responseCache().clear();
     server->setFault(QStringLiteral("GET /robot_browser_op/facebook_group_all_page2/<page>/<size>"),
                      Standin::Fault::envelope(500, "page lost").afterRequests(1));
     const FbCollectedState::ExportEnd lost = run(state.exportTo(dir.filePath("lost.xlsx"), {}));
@@ -66,11 +69,34 @@ TEST_F(FbCollectedStateTest, ExportGathersEveryPageOrSaysWhyNot)
 
     server->clearFaults();
     groups().clear();
+    Boxes::responseCache().clear();
     const FbCollectedState::ExportEnd none = run(state.exportTo(dir.filePath("none.xlsx"), {}));
     EXPECT_FALSE(none.written);
     EXPECT_EQ(none.text, S::dataNoData());
     EXPECT_TRUE(none.warning);
     EXPECT_FALSE(QFile::exists(dir.filePath("none.xlsx")));
+}
+
+// Both group exports read the groups from answers stored within 20 minutes: a second export
+// asks nothing and writes what the first one read.
+TEST_F(FbCollectedStateTest, GroupExportsReuseStoredAnswers)
+{
+    for (const auto &[kind, device] : {std::pair{FbCollectedKind::allGroups(), qint64(0)},
+                                       std::pair{FbCollectedKind::groups(), qint64(301)}}) {
+        SCOPED_TRACE(kind.screen.toStdString());
+        Boxes::responseCache().clear();
+        FbCollectedState state(kind, device);
+        seedGroups(5);
+        const FbCollectedState::ExportEnd first = run(state.exportTo(dir.filePath("first.xlsx"), {}));
+        ASSERT_TRUE(first.written) << first.text.toStdString();
+        EXPECT_EQ(bookRows(first.path), 6);
+        const int asked = requestCount();
+        seedGroups(7);
+        const FbCollectedState::ExportEnd again = run(state.exportTo(dir.filePath("again.xlsx"), {}));
+        ASSERT_TRUE(again.written) << again.text.toStdString();
+        EXPECT_EQ(bookRows(again.path), 6);
+        EXPECT_EQ(requestCount(), asked);
+    }
 }
 
 // The label and the deletion reach the back-end; a refused deletion keeps the rows and says why.

@@ -217,7 +217,9 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     EXPECT_FALSE(book.at(2).value(3).isEmpty());
     EXPECT_TRUE(toasts.texts.contains(S::success()));
 
-    // The second page fails: no workbook, and the failure is told.
+    // The second page fails: no workbook, and the failure is told. (The pages read above were
+    // stored for 20 minutes; these are asked afresh.)
+    Boxes::responseCache().clear();
     chosenPath = dir.filePath(QStringLiteral("broken.xlsx"));
     server->setFault(QStringLiteral("GET /robot_browser_op/facebook_group_all_page2/<page>/<size>"),
                      Standin::Fault::envelope(500, "page lost").afterRequests(1));
@@ -231,6 +233,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     // No groups: a warning and no file.
     server->clearFaults();
     rows("fb_groups").clear();
+    Boxes::responseCache().clear();
     chosenPath = dir.filePath(QStringLiteral("none.xlsx"));
     done.clear();
     page->exportRows();

@@ -33,6 +33,8 @@ constexpr int DeviceAvatarSide = 32;
 constexpr int DeviceListDevice = 150;
 constexpr int DeviceListPageId = 160;
 constexpr int DeviceListTime = 180;
+// The group exports read answers stored up to 20 minutes ago; the enquiries' always ask afresh.
+constexpr qint64 GroupExportSec = 1200;
 
 const QString &origin()
 {
@@ -236,7 +238,10 @@ FbCollectedKind FbCollectedKind::allGroups()
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookGroupDel(ids); };
     kind.syncAll = [] { return BrowserExt::syncAllFBGroup(); };
-    kind.exportSpec = Export{.source = Export::Pages, .proposed = QStringLiteral("group.xlsx"), .columns = groupExport()};
+    kind.exportSpec = Export{.source = Export::Pages,
+                             .proposed = QStringLiteral("group.xlsx"),
+                             .columns = groupExport(),
+                             .sec = GroupExportSec};
     return kind;
 }
 
@@ -294,7 +299,10 @@ FbCollectedKind FbCollectedKind::groups()
     kind.actions.prepend(Act::Export);
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookGroupDel(ids); };
-    kind.exportSpec = Export{.source = Export::Reload, .proposed = QStringLiteral("group_%1.xlsx"), .columns = groupExport()};
+    kind.exportSpec = Export{.source = Export::Reload,
+                             .proposed = QStringLiteral("group_%1.xlsx"),
+                             .columns = groupExport(),
+                             .sec = GroupExportSec};
     return kind;
 }
 
