@@ -10,8 +10,8 @@
 // The customer company under which a user signs in; stored under the settings key `company` (the
 // signed-in company) and `parent` (its parent), and listed as sub-companies.
 //
-// The JSON form requires the account keys; a box record is always written whole by us, so the
-// box reader takes the same required set.
+// The JSON form requires the account keys; a box record needs only its password and phone, and
+// reads the other account fields as their defaults when they are absent.
 struct CompanyModel : SelectModel
 {
     qint64 id = 0;
@@ -39,15 +39,15 @@ struct CompanyModel : SelectModel
     static void boxDefaults(CompanyModel &company) { company.notice = true; }
 
     MV_RECORD(CompanyModel, 200,
-              MV_FIELD(id, "id", 0, Record::Required),
+              MV_FIELD(id, "id", 0, Record::JsonRequired),
               MV_FIELD(password, "password", 1, Record::Required),
-              MV_FIELD(loginLast, "login_last", 2, Record::Required),
+              MV_FIELD(loginLast, "login_last", 2, Record::JsonRequired),
               MV_FIELD(phone, "phone", 3, Record::Required),
-              MV_FIELD(statue, "statue", 4, Record::Required),
-              MV_FIELD(createAt, "create_at", 5, Record::Required),
-              MV_FIELD(balance, "balance", 8, Record::Required),
-              MV_FIELD(parent, "parent", 9, Record::Required),
-              MV_FIELD(isProxy, "is_proxy", 10, Record::Required),
+              MV_FIELD(statue, "statue", 4, Record::JsonRequired),
+              MV_FIELD(createAt, "create_at", 5, Record::JsonRequired),
+              MV_FIELD(balance, "balance", 8, Record::JsonRequired),
+              MV_FIELD(parent, "parent", 9, Record::JsonRequired),
+              MV_FIELD(isProxy, "is_proxy", 10, Record::JsonRequired),
               MV_FIELD(realPort, "real_port", 12),
               MV_FIELD(coin, "coin", 14),
               MV_FIELD(fun, "fun", 15),

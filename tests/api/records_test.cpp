@@ -86,6 +86,22 @@ TEST(ApiRecords, AbsentKeysAndFieldsTakeTheirDefaults)
     EXPECT_EQ(streamed.phone, company.phone);
     companyFields.insert(qint64(16), false);
     EXPECT_FALSE(Record::fromCborFields<CompanyModel>(companyFields).notice);
+    // Of the account fields a stored company needs only its password and phone.
+    QCborMap bareCompany = Record::toCbor(CompanyModel{}).taggedValue().toArray().at(1).toMap();
+    for (qint64 field : {0, 2, 4, 5, 8, 9, 10})
+        bareCompany.remove(field);
+    bareCompany.insert(qint64(3), qint64(15555550100));
+    const CompanyModel bare = Record::fromCborFields<CompanyModel>(bareCompany);
+    EXPECT_EQ(bare.id, 0);
+    EXPECT_EQ(bare.phone, 15555550100);
+    EXPECT_EQ(bare.statue, 0);
+    EXPECT_DOUBLE_EQ(bare.balance, 0.0);
+    EXPECT_FALSE(bare.isProxy);
+    for (qint64 field : {1, 3}) {
+        QCborMap without = bareCompany;
+        without.remove(field);
+        EXPECT_THROW(Record::fromCborFields<CompanyModel>(without), Record::RecordError) << field;
+    }
 
     const CountryModel country = Record::fromJson<CountryModel>(MvTest::jsonObject(R"({"name_en":"Nowhere"})"));
     EXPECT_EQ(country.id, 0);
