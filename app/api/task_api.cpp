@@ -208,14 +208,9 @@ QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskList(qint64 phoneId, qint
     co_return co_await queuePage(Api::path("/task/dmt/list", phoneId, page, QueuePageSize));
 }
 
-QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint64 page)
+QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId)
 {
-    // The page travels along so that the pager shows the page it names.
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("page"), QString::number(page));
-    query.addQueryItem(QStringLiteral("size"), QString::number(LogPageSize));
-    co_return Api::readPage<TaskLogModel>(
-        co_await ApiBox::instance().get(Api::path("/task/cqtl/list", queueTaskId), std::nullopt, query));
+    co_return Api::readPage<TaskLogModel>(co_await ApiBox::instance().get(Api::path("/task/cqtl/list", queueTaskId)));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)

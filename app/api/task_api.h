@@ -16,8 +16,8 @@
 // Calls of the company's device task queues.
 namespace TaskApi {
 
-// Rows to a page of the device queues and the task log (an export page is the collection
-// export's, CollectApi::ExportPageSize).
+// Rows to a page of the device queues, and of the task log's pager (an export page is the
+// collection export's, CollectApi::ExportPageSize).
 inline constexpr qint64 QueuePageSize = 300;
 inline constexpr qint64 LogPageSize = 50;
 inline constexpr qint64 KindPageSize = 50;
@@ -56,8 +56,9 @@ QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskList(qint64 phoneId, qint
 // One page of 50 messages the company's WhatsApp batch jobs sent, newest first as the back-end
 // orders them, from the cache while younger than `sec`.
 QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 sec);
-// One page of a queue task's log lines.
-QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint64 page = 1);
+// A queue task's log lines and their total, as the back-end answers them: the call names no page,
+// never from the cache.
+QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId);
 
 QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task);
 QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task);

@@ -113,7 +113,7 @@ void addTaskQueueRoutes(Router &r)
     r.api(QStringLiteral("GET"), QStringLiteral("/task/dmt/list/<phone>/<page>/<size>"), Access::Token,
           [](RouteContext &c) { return devicePage(c, PhoneDevice); });
 
-    // The log of one of the company's queue tasks, paged by the query's page and size.
+    // The whole log of one of the company's queue tasks, with its total: the call names no page.
     r.api(QStringLiteral("GET"), QStringLiteral("/task/cqtl/list/<task>"), Access::Token, [](RouteContext &c) {
         if (!find(c, QueueTasks, c.intArg(0)))
             return Reply::fail(404, QStringLiteral("no such queue task"));
@@ -121,9 +121,7 @@ void addTaskQueueRoutes(Router &r)
         for (const QJsonObject &line : table(c.state, TaskLogs))
             if (line.value(QStringLiteral("qid")).toInteger() == c.intArg(0))
                 lines << line;
-        const qint64 size = c.request.query.queryItemValue(QStringLiteral("size")).toLongLong();
-        const qint64 pageNo = c.request.query.queryItemValue(QStringLiteral("page")).toLongLong();
-        return Reply::ok(page(lines, pageNo, size > 0 ? size : std::max<qint64>(lines.size(), 1)));
+        return Reply::ok(page(lines, 1, std::max<qint64>(lines.size(), 1)));
     });
 
     r.api(QStringLiteral("POST"), QStringLiteral("/task/cqt/add"), Access::Token, [](RouteContext &c) {

@@ -223,11 +223,19 @@ TEST_F(TaskApiTest, LogPagesAndFailures)
         logs << QJsonObject{{QStringLiteral("id"), QStringLiteral("x%1").arg(i)},
                             {QStringLiteral("qid"), 2},
                             {QStringLiteral("create_at"), 1767225600 + i}};
-    const auto page3 = run(TaskApi::apiQueueTaskLogList(2, 3));
-    ASSERT_TRUE(page3.ok) << page3.msg.toStdString();
-    EXPECT_EQ(page3.total, 120);
-    ASSERT_EQ(page3.list.size(), 20);
-    EXPECT_EQ(page3.list.first().id, QStringLiteral("x100"));
+    // The log call names no page and asks the back-end, never the cache: its whole answer counts.
+    server->clearRequests();
+    const auto log = run(TaskApi::apiQueueTaskLogList(2));
+    ASSERT_TRUE(log.ok) << log.msg.toStdString();
+    EXPECT_EQ(log.total, 120);
+    ASSERT_EQ(log.list.size(), 120);
+    EXPECT_EQ(log.list.first().id, QStringLiteral("x0"));
+    EXPECT_EQ(log.list.last().id, QStringLiteral("x119"));
+    ASSERT_EQ(server->requests().size(), 1);
+    EXPECT_EQ(server->requests().first().path, apiPath(QStringLiteral("/task/cqtl/list/2")));
+    EXPECT_TRUE(server->requests().first().query.isEmpty()) << server->requests().first().query.toString().toStdString();
+    ASSERT_TRUE(run(TaskApi::apiQueueTaskLogList(2)).ok);
+    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/task/cqtl/list/2"))).size(), 2) << "no answer cache";
 
     server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("queue down")));
     const auto failed = run(TaskApi::apiBrowserDezeTaskList(301, 1));

@@ -16,7 +16,7 @@
 // whole list at once (ApiValue<QList<T>>) or a page its state has made (PageAnswer<T>), and the
 // fetch hands it to the list as a PageAnswer<T>.
 //
-//   spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiQueueTaskLogList(id, p.page); });
+//   spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiBrowserDezeTaskList(id, p.page); });
 //   spec.fetch = ListFetch::of([this](ListFetch::Page p) { return BusApi::apiWebsiteList(p.cacheAge); }, this);
 //
 // Given a screen, the call runs under the loading overlay over it; a screen that has closed is not

@@ -23,7 +23,8 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 {
     ListPage<TaskLogModel>::Spec spec;
     const qint64 id = task.id;
-    spec.fetch = ListFetch::of([id](ListFetch::Page p) { return TaskApi::apiQueueTaskLogList(id, p.page); });
+    // The call names no page: every page of the bar reads the same answer again.
+    spec.fetch = ListFetch::of([id](ListFetch::Page) { return TaskApi::apiQueueTaskLogList(id); });
     spec.columns = {
         Cols::id(&TaskLogModel::id, 200),
         Cols::boxedText(&S::content, &TaskLogModel::msg, LogContentWidth),

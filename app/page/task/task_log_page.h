@@ -5,7 +5,8 @@
 #include "kit/list/list_page.h"
 #include "model/queue_task_model.h"
 
-// The log lines of one queue task, 50 to a page, titled with the task's command.
+// The log lines of one queue task as the back-end answers them, titled with the task's command;
+// the pager counts the total 50 to a page.
 class TaskLogPage : public ListPage<TaskLogModel>
 {
     Q_OBJECT

@@ -222,7 +222,7 @@ TEST_F(DeviceQueue, NewTaskOfAKindGoesToTheQueue)
     EXPECT_EQ(added.value(QStringLiteral("task_id")).toInteger(), 13);
 }
 
-TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
+TEST_F(DeviceQueue, LogShowsTheTaskLinesOfTheWholeAnswer)
 {
     QList<QJsonObject> &logs = server->state().tables[QStringLiteral("task_logs")];
     for (int i = 0; i < 120; ++i)
@@ -266,11 +266,20 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_TRUE(view->visualRect(content(0)).contains(box(0)));
     EXPECT_GT(log->table()->textBoxes()->overflow(content(0)), 0);
     EXPECT_EQ(view->indexWidget(content(0)), nullptr) << "no widget per line";
-    run(log->state().changePage(3));
-    EXPECT_EQ(log->state().items.size(), 20);
-    EXPECT_EQ(log->state().items.first().id, QStringLiteral("x100"));
-    ASSERT_GT(CellTextBoxes::boxWidth(content(19)), 0);
-    EXPECT_EQ(content(19).data().toString(), QStringLiteral("step 119 of the robot; ").repeated(30));
+    // The call names no page: the rows are the whole answer, and another page reads it again.
+    EXPECT_EQ(log->state().items.size(), 120);
+    EXPECT_EQ(log->state().items.last().id, QStringLiteral("x119"));
+    server->clearRequests();
+    run(log->state().changePage(2));
+    ASSERT_TRUE(answered(QStringLiteral("/task/cqtl/list/5000")));
+    for (const Standin::LoggedRequest &r : server->requests())
+        EXPECT_TRUE(r.query.isEmpty()) << r.path.toStdString() << "?" << r.query.toString().toStdString();
+    EXPECT_EQ(log->state().page, 2);
+    EXPECT_EQ(log->state().pageCount, 3);
+    EXPECT_EQ(log->state().items.size(), 120);
+    EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
+    ASSERT_GT(CellTextBoxes::boxWidth(content(119)), 0);
+    EXPECT_EQ(content(119).data().toString(), QStringLiteral("step 119 of the robot; ").repeated(30));
 }
 
 // After a stop, a restart or a submitted change each kind reads its list again at its own cache
