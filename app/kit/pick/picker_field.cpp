@@ -9,6 +9,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/country_icon.h"
 #include "kit/widgets/plain_tip.h"
 
 #include <QAbstractListModel>
@@ -457,6 +458,20 @@ ChipMark number(const std::optional<qint64> &number)
     }
     p.end();
     return {QIcon(pixmap), text, text};
+}
+
+ChipMark flag(const QString &codeEn)
+{
+    // Drawn for the sharpest screens, as the country pickers draw it; the chip scales it down.
+    constexpr int Height = 13;
+    constexpr qreal Ratio = 3.0;
+    QPixmap pixmap = Tools::countryFlag(codeEn, Height, Ratio);
+    if (pixmap.isNull()) {
+        pixmap = PaintedMarks::clear(QSize(Height, Height), Ratio);
+        QPainter p(&pixmap);
+        PaintedMarks::disc(&p, QRect(0, 0, Height, Height), Theme::OnDark);
+    }
+    return {QIcon(pixmap), codeEn, {}};
 }
 
 } // namespace ChipMarks

@@ -39,6 +39,9 @@ ChipMark file(const FileModel &file, const QColor &outline = Theme::Surface, int
 // A device's number on this computer in a small light circle; the circle is empty for a device
 // that has none here. Named by the number ("" for none).
 ChipMark number(const std::optional<qint64> &number);
+// A country's flag by its two-letter code (a light disc for a code without one), named by the
+// code.
+ChipMark flag(const QString &codeEn);
 } // namespace ChipMarks
 
 // A form field that holds what a picker chose: one record shown as a chip (or the hint), or many

@@ -409,13 +409,17 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
             QStringList names;
             for (const QJsonValue &n : value.toArray())
                 names << n.toString();
-            // The lines under the names (a phone's uuid), while the choices are known.
+            // The lines under the names (a phone's uuid, a country's English name) and a
+            // country's flag, while the choices are known.
             QStringList lines;
+            QList<ChipMark> marks;
             const Slot slot = m_slots.value(slotKey(item));
             if (slot.known && slot.choices.size() == names.size())
-                for (const auto &choice : slot.choices)
+                for (const auto &choice : slot.choices) {
                     lines << choice.line;
-            field->setChips(names, {}, lines);
+                    marks << (choice.flag.isEmpty() ? ChipMark{} : ChipMarks::flag(choice.flag));
+                }
+            field->setChips(names, marks, lines);
         };
         return FormEditor{field, show, {}};
     };

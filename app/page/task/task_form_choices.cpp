@@ -46,7 +46,8 @@ QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name 
     QHash<QString, Choice> byId;
     for (const R &r : found) {
         const QJsonValue id = QJsonValue::fromVariant(name.id(r));
-        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r), name.line ? name.line(r) : QString()});
+        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r), name.line ? name.line(r) : QString(),
+                                                       name.flag ? name.flag(r) : QString()});
     }
     QList<Choice> out;
     for (const QJsonValue &id : ids) {
@@ -63,6 +64,7 @@ struct Naming
     Id id;
     Text text;
     std::function<QString(const R &)> line{}; // the line under the chip's name, when the kind has one
+    std::function<QString(const R &)> flag{}; // a country's code, for the flag before its names
 };
 template<typename R, typename Id, typename Text>
 Naming<R, Id, Text> naming(Id id, Text text)
@@ -86,6 +88,12 @@ QCoro::Task<std::optional<QList<Choice>>> run(QWidget *context, PickerSpec<T> sp
     if (!picked)
         co_return std::nullopt;
     co_return choices(*picked, id, text);
+}
+
+// A country's chip: its flag, its Chinese name over its English name.
+Choice countryChoice(const CountryModel &country)
+{
+    return Choice{QJsonValue(country.id), country.nameCn, country.nameEn, country.codeEn};
 }
 
 PickerKinds::CountryKind countryKind(const QString &uiType)
@@ -229,9 +237,13 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         }
     } else if (type == QLatin1String("country") || type == QLatin1String("proxy") || type == QLatin1String("sms_country")) {
         PickerSpec<CountryModel> spec = kinds.countries(countryKind(type), current, single);
-        const auto idOf = [](const CountryModel &c) { return QVariant(c.id); };
-        const auto textOf = [](const CountryModel &c) { return c.nameEn; };
-        answer = co_await run(context, std::move(spec), idOf, textOf);
+        const std::optional<QList<CountryModel>> picked = co_await pick(context, std::move(spec));
+        if (picked) {
+            QList<Choice> countries;
+            for (const CountryModel &country : *picked)
+                countries << countryChoice(country);
+            answer = countries;
+        }
     } else if (type == QLatin1String("fbsku")) {
         PickerSpec<Pickable<FbSkuModel>> spec = kinds.products(current, single);
         const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
@@ -287,8 +299,10 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
         for (qint64 id : numbers(ids))
             wanted << id;
         const ApiValue<QList<CountryModel>> answer = co_await CountryPhoneApi::apiCountrys(wanted);
-        co_return Lookup{answer.ok, answer.msg,
-                         inOrder(ids, answer.value, naming<CountryModel>(byId, [](const CountryModel &c) { return c.nameEn; }))};
+        auto named = naming<CountryModel>(byId, [](const CountryModel &c) { return countryChoice(c).name; });
+        named.line = [](const CountryModel &c) { return countryChoice(c).line; };
+        named.flag = [](const CountryModel &c) { return countryChoice(c).flag; };
+        co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, named)};
     }
     if (uiType == QLatin1String("fbsku"))
         co_return Lookup{true, {}, inOrder(ids, keptProducts(),

@@ -24,6 +24,7 @@ struct Choice
     QJsonValue id; // an integer id, or a file digest
     QString name;
     QString line{}; // the line under the chip's name (a phone's uuid); "" for none
+    QString flag{}; // a country's two-letter code, whose flag stands before the chip's names
     bool operator==(const Choice &) const = default;
 };
 
@@ -59,7 +60,8 @@ QString hintOf(const TaskForm &item, bool single);
 // The records the stored ids or digests name, in their order (ids without a record left out):
 // browser devices and phones as the back-end has them, countries from the back-end, categories
 // from the box `contactCategory`, products from the settings, templates and files from the
-// back-end. A failed call answers no record and the call's message.
+// back-end. A failed call answers no record and the call's message. A country is named by its
+// Chinese name over its English name, after its flag.
 struct Lookup
 {
     bool ok = true;

@@ -421,6 +421,53 @@ TEST_F(TaskForms, APhoneChipShowsItsUuidUnderItsName)
     EXPECT_EQ(field->chipLines(), QStringList{QStringLiteral("u-41")});
 }
 
+// A country's chip shows its flag and its Chinese name over its English name, as looked up and as
+// chosen; a code without a flag shows a plain mark in its place.
+TEST_F(TaskForms, ACountryChipShowsItsFlagAndBothNames)
+{
+    MvTest::PickerAnswers<CountryModel> countries;
+    const auto country = [](qint64 id, const QString &cn, const QString &en, const QString &code) {
+        return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name_cn"), cn},
+                           {QStringLiteral("name_en"), en}, {QStringLiteral("code_en"), code}};
+    };
+    server->state().countries << country(4242, QStringLiteral("法国"), QStringLiteral("France"), QStringLiteral("FR"));
+    const QList<TaskForm> items{
+        item(R"({"name":"home","ui_type":"country","def":0,"show":true})"),
+        item(R"({"name":"many","ui_type":"proxy","def":[],"show":true,"select_single":false})"),
+    };
+    TaskCommonConfig form(items, 1001, QStringLiteral(R"({"home":4242,"many":[]})"));
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }));
+    auto *home = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_home")));
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(MvTest::waitUntil([&] { return home->chips() == QStringList{QStringLiteral("法国")}; }));
+    EXPECT_EQ(home->chipLines(), QStringList{QStringLiteral("France")});
+    EXPECT_EQ(home->marks(), QStringList{QStringLiteral("FR")});
+
+    CountryModel de, unknown;
+    de.id = 7;
+    de.nameCn = QStringLiteral("德国");
+    de.nameEn = QStringLiteral("Germany");
+    de.codeEn = QStringLiteral("DE");
+    unknown.id = 8;
+    unknown.nameCn = QStringLiteral("某地");
+    unknown.nameEn = QStringLiteral("Somewhere");
+    unknown.codeEn = QStringLiteral("QZ");
+    countries.next = QList<CountryModel>{de, unknown};
+    for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+        if (b->property("item").toString() == QLatin1String("many"))
+            b->click();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"home":4242,"many":[7,8]})"));
+    auto *many = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_many")));
+    ASSERT_NE(many, nullptr);
+    EXPECT_TRUE(MvTest::waitUntil(
+        [&] { return many->chips() == QStringList{QStringLiteral("德国"), QStringLiteral("某地")}; }));
+    EXPECT_EQ(many->chipLines(), (QStringList{QStringLiteral("Germany"), QStringLiteral("Somewhere")}));
+    EXPECT_EQ(many->marks(), (QStringList{QStringLiteral("DE"), QStringLiteral("QZ")})) << "a plain mark for QZ";
+}
+
 // A selection item is its kind's picker field: the chosen records as chips, each with a delete that
 // takes the record out (a one-record item then writes its default), and the add button.
 TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
@@ -689,8 +736,10 @@ TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
     category.name = QStringLiteral("Leads");
     Boxes::contactCategories().put(12, category);
     const qint64 country = 4242;
-    const QString countryName = QStringLiteral("Testland");
-    server->state().countries << QJsonObject{{QStringLiteral("id"), country}, {QStringLiteral("name_en"), countryName}};
+    const QString countryName = QStringLiteral("测试国"); // a chip's first line is the Chinese name
+    server->state().countries << QJsonObject{{QStringLiteral("id"), country},
+                                             {QStringLiteral("name_en"), QStringLiteral("Testland")},
+                                             {QStringLiteral("name_cn"), countryName}};
 
     const auto ids = [](std::initializer_list<qint64> list) {
         QList<QJsonValue> out;
