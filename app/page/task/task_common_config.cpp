@@ -7,7 +7,6 @@
 #include "kit/pick/picker_field.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 
@@ -182,15 +181,17 @@ QCoro::Task<> TaskCommonConfig::lookup(TaskForm item, QList<QJsonValue> ids)
     if (alive.expired())
         co_return;
     --m_pendingLookups;
-    // A failed call says why; the item keeps what the configuration holds and stays choosable.
-    if (!answer.ok)
-        Tools::showFailToast(answer.msg, {.context = this});
     const Choices &found = answer.choices;
     Slot &slot = m_slots[key];
     if (slot.generation != generation)
         co_return; // the operator has chosen meanwhile
-    if (found.isEmpty())
-        co_return; // a failed look-up keeps what the configuration holds
+    if (found.isEmpty()) {
+        // A failed call, or one that found nothing, shows no selection and says nothing; the
+        // configuration keeps what it holds and the item stays choosable.
+        slot.unnamed = true;
+        showSelections();
+        co_return;
+    }
     slot.choices = item.selectSingle && key.contains(QLatin1String(":s:")) ? found.mid(0, 1) : found;
     slot.known = true;
     showSelections();
@@ -280,7 +281,7 @@ QJsonArray TaskCommonConfig::shownNames(const TaskForm &item) const
     if (slot.known) {
         for (const auto &choice : slot.choices)
             names << choice.name;
-    } else {
+    } else if (!slot.unnamed) {
         for (const QJsonValue &id : TaskFormRules::named(item, m_config.configKey(item)))
             names << TaskFormRules::inputText(id);
     }

@@ -44,6 +44,7 @@ private:
     {
         Choices choices;
         bool known = false; // looked up or chosen; until then the stored value stays as it is
+        bool unnamed = false; // its look-up failed or found nothing: no chip shows, the value stays
         int generation = 0; // a choice made while a look-up runs outranks its answer
     };
 
@@ -58,7 +59,7 @@ private:
     // An input or a switch was edited.
     void edited(const QString &rowId);
     // What a selection item shows: the names of what its slot holds, or of what the stored value
-    // names while its look-up has not answered.
+    // names while its look-up has not answered (nothing once it answered no record).
     QJsonArray shownNames(const TaskForm &item) const;
     // Every selection row shows its slot again (slots are shared, and a choice can move an item
     // to another slot).

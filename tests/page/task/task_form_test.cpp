@@ -11,6 +11,7 @@
 #include "page/task/task_config.h"
 #include "picker_answers.h"
 #include "selector_fixture.h"
+#include "toast_log.h"
 #include "util/store/boxes.h"
 #include "util/store/settings_records.h"
 
@@ -789,36 +790,59 @@ TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
     }
 }
 
-// A failed look-up shows the call's message in the interface's language; the item keeps the stored
-// ids and its add button still opens the selector.
-TEST_F(TaskFormSelectors, AFailedLookupSaysWhyAndTheFormStaysUsable)
+// A look-up that fails, or finds nothing, shows no selection and no toast; the item keeps the
+// stored value and its add button still opens the selector.
+TEST_F(TaskFormSelectors, AFailedLookupShowsNoSelectionAndTheFormStaysUsable)
 {
-    server->setFault(QStringLiteral("GET /robot_browser_op/query_list/<ids>"),
-                     Standin::Fault::envelope(500, QStringLiteral("devices are resting")));
     putDevices();
-    TaskForm item;
-    item.name = QStringLiteral("devices");
-    item.uiType = QStringLiteral("browser");
-    item.selectSingle = false;
-    item.show = true;
-    auto *form = new TaskCommonConfig({item}, Company, QStringLiteral(R"({"devices":[4,2]})"), window.get());
-    form->show();
-    ASSERT_TRUE(waitUntil([&] { return form->lookupsDone(); }));
-    EXPECT_EQ(toast(), QStringLiteral("devices are resting"));
-    EXPECT_EQ(form->currentText(), QStringLiteral(R"({"devices":[4,2]})")) << "the stored choice is kept";
+    const struct
+    {
+        const char *what;
+        const char *uiType;
+        bool single;
+        const char *stored;
+        const char *failing; // the call that fails; none: it answers no record
+    } cases[] = {
+        {"devices, the call fails", "browser", false, R"({"devices":[4,2]})", "GET /robot_browser_op/query_list/<ids>"},
+        {"a country, the call fails", "country", true, R"({"devices":987654})", "POST /phone/countrys"},
+        {"a country the back-end does not know", "country", true, R"({"devices":987654})", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearFaults();
+        if (c.failing)
+            server->setFault(QLatin1String(c.failing), Standin::Fault::envelope(500, QStringLiteral("resting")));
+        ToastLog toasts;
+        qApp->installEventFilter(&toasts);
+        const auto removeLog = qScopeGuard([&] { qApp->removeEventFilter(&toasts); });
+        TaskForm item;
+        item.name = QStringLiteral("devices");
+        item.uiType = QLatin1String(c.uiType);
+        item.selectSingle = c.single;
+        item.show = true;
+        auto *form = new TaskCommonConfig({item}, Company, QLatin1String(c.stored), window.get());
+        form->show();
+        ASSERT_TRUE(waitUntil([&] { return form->lookupsDone(); }));
+        auto *field = dynamic_cast<PickerField *>(form->findChild<QWidget *>(QStringLiteral("selection_devices")));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return field->chips().isEmpty(); })) << "no selection shows";
+        MvTest::spin(100ms);
+        EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(form->currentText(), QLatin1String(c.stored)) << "the stored choice is kept";
 
-    QToolButton *add = nullptr;
-    for (QToolButton *button : form->findChildren<QToolButton *>())
-        if (button->property("item").toString() == QLatin1String("devices"))
-            add = button;
-    ASSERT_NE(add, nullptr);
-    add->click();
-    EXPECT_TRUE(waitUntil([&] { return (view = window->findChild<PickerView *>()) != nullptr; }));
-    settle(3);
-    if (view && PopupDialog::of(view))
-        PopupDialog::of(view)->closeDialog();
-    waitUntil([&] { return window->findChild<PickerView *>() == nullptr; });
-    delete form;
+        QToolButton *add = nullptr;
+        for (QToolButton *button : form->findChildren<QToolButton *>())
+            if (button->property("item").toString() == QLatin1String("devices"))
+                add = button;
+        ASSERT_NE(add, nullptr);
+        add->click();
+        EXPECT_TRUE(waitUntil([&] { return (view = window->findChild<PickerView *>()) != nullptr; }));
+        settle(3);
+        if (view && PopupDialog::of(view))
+            PopupDialog::of(view)->closeDialog();
+        waitUntil([&] { return window->findChild<PickerView *>() == nullptr; });
+        delete form;
+    }
 }
 
 } // namespace
