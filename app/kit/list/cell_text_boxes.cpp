@@ -175,18 +175,72 @@ QMenu *CellTextBoxes::menuFor(const QModelIndex &index)
     return menu;
 }
 
+CellTextBoxes::ShownLines CellTextBoxes::shownOf(const LaidOut &laid, int boxHeight, int offset)
+{
+    const QTextLayout &layout = *laid.layout;
+    const int lines = layout.lineCount();
+    if (lines == 0)
+        return {};
+    const auto top = [&layout](int i) { return layout.lineAt(i).y(); };
+    const auto bottom = [&layout](int i) { return layout.lineAt(i).y() + layout.lineAt(i).height(); };
+    constexpr qreal Slack = 0.5; // a line's height in pixels is a real number
+    const int beyond = std::max(0, laid.height - boxHeight);
+    ShownLines shown;
+    if (beyond > 0) {
+        // The first of the last lines that fit: where the box stands at its end.
+        int last = lines - 1;
+        while (last > 0 && bottom(lines - 1) - top(last - 1) <= boxHeight + Slack)
+            --last;
+        const int wanted = std::clamp(offset, 0, beyond);
+        if (wanted >= beyond) {
+            shown.first = last;
+        } else {
+            // The line whose top is nearest to where the box is scrolled.
+            while (shown.first < last && std::abs(top(shown.first + 1) - wanted) <= std::abs(top(shown.first) - wanted))
+                ++shown.first;
+        }
+    }
+    shown.count = 1; // a line taller than the box shows what of it fits
+    while (shown.first + shown.count < lines
+           && bottom(shown.first + shown.count) - top(shown.first) <= boxHeight + Slack)
+        ++shown.count;
+    shown.height = int(std::ceil(bottom(shown.first + shown.count - 1) - top(shown.first)));
+    return shown;
+}
+
+CellTextBoxes::ShownLines CellTextBoxes::shownLines(const QModelIndex &index) const
+{
+    if (boxWidth(index) == 0)
+        return {};
+    const QRect cell = m_view->visualRect(index);
+    return shownOf(laidOut(index, cell), boxRect(cell, boxWidth(index)).height(), offset(index));
+}
+
+int CellTextBoxes::lineCount(const QModelIndex &index) const
+{
+    return boxWidth(index) > 0 ? laidOut(index, m_view->visualRect(index)).layout->lineCount() : 0;
+}
+
 void CellTextBoxes::paintLaidOut(QPainter *painter, const QRect &box, const LaidOut &laid, const QColor &colour,
                                  int offset)
 {
     const QRect text = textRect(box);
     const int beyond = std::max(0, laid.height - box.height());
     offset = std::clamp(offset, 0, beyond);
-    // A text that fits stands in the middle of its box, as a cell's text does.
-    const int top = beyond > 0 ? box.top() - offset : box.top() + (box.height() - laid.height) / 2;
+    // A text that fits stands in the middle of its box, as a cell's text does; a taller one shows
+    // the whole lines that fit from the line nearest to where it is scrolled.
+    const ShownLines shown = shownOf(laid, box.height(), offset);
+    const int first = shown.count > 0 ? int(std::floor(laid.layout->lineAt(shown.first).y())) : 0;
+    const int top = beyond > 0 ? box.top() - first : box.top() + (box.height() - laid.height) / 2;
     painter->save();
-    painter->setClipRect(box, Qt::IntersectClip);
+    painter->setClipRect(beyond > 0 ? QRect(box.left(), box.top(), box.width(), std::min(box.height(), shown.height))
+                                    : box,
+                         Qt::IntersectClip);
     painter->setPen(colour);
     laid.layout->draw(painter, QPointF(text.left(), top));
+    painter->restore();
+    painter->save();
+    painter->setClipRect(box, Qt::IntersectClip);
     if (beyond > 0) {
         // Where the shown lines stand in the whole text.
         const int thumb = std::max(12, box.height() * box.height() / laid.height);

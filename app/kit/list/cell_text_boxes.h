@@ -26,6 +26,8 @@ class QTextLayout;
 // show their whole text wrapped within a box at the cell's left, at most that wide. A text taller
 // than the row scrolls upright inside its box, by the wheel (at either end the wheel scrolls the
 // table again) or by a drag, which ticks no row, and a thin bar at the box's right shows where.
+// A box shows whole lines only: from the line nearest to where it is scrolled, as many as fit
+// (the last of them once it is scrolled to its end), never a line cut by its edge.
 // The box's context menu copies the whole text. How far each box is scrolled is kept while the
 // view shows the same rows (a change of language included); a new page starts every box at its
 // top. No widget per cell.
@@ -55,6 +57,16 @@ public:
     // How far the box of the cell is scrolled, and scrolls it (kept within its overflow).
     int offset(const QModelIndex &index) const;
     void scrollTo(const QModelIndex &index, int offset);
+    // The lines of the cell's text the box shows as it is scrolled now: the first, how many, and
+    // how high they stand together; and how many lines the text has.
+    struct ShownLines
+    {
+        int first = 0;
+        int count = 0;
+        int height = 0;
+    };
+    ShownLines shownLines(const QModelIndex &index) const;
+    int lineCount(const QModelIndex &index) const;
     // The cell whose box is under a point of the viewport, or none.
     QModelIndex boxAt(const QPoint &at) const;
     // The context menu of the cell's box (its Copy), not yet shown; none for an empty text. It
@@ -80,6 +92,7 @@ private:
         int height = 0;
     };
     static LaidOut layOut(const QString &text, int width, const QFont &font);
+    static ShownLines shownOf(const LaidOut &laid, int boxHeight, int offset);
     static void paintLaidOut(QPainter *painter, const QRect &box, const LaidOut &laid, const QColor &colour, int offset);
     // The cell's text laid out in its box as the view has the cell now; kept until it changes.
     const LaidOut &laidOut(const QModelIndex &index, const QRect &cell) const;

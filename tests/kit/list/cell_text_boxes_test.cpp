@@ -95,6 +95,40 @@ TEST_F(CellTextBoxesTest, ALongTextWrapsInItsBoxAndScrollsInside)
     EXPECT_EQ(offset(1), 0);
 }
 
+// A box shows whole lines only, wherever it is scrolled: under the last line that fits, the box is
+// bare, and the first line shown is the one nearest to where it stands; scrolled to its end it shows
+// the text's last line.
+TEST_F(CellTextBoxesTest, ABoxShowsWholeLinesAndReachesTheLast)
+{
+    const int beyond = boxes()->overflow(cell(1));
+    ASSERT_GT(beyond, 0);
+    const int lines = boxes()->lineCount(cell(1));
+    const int line = QFontMetrics(table->view()->font()).lineSpacing();
+    ASSERT_GT(lines, 3);
+    ASSERT_GT(box(1).height() % line, line / 4) << "the fixture's row leaves room for part of a line";
+    for (const int at : {0, line / 3, line / 2 + 1, beyond - 30, beyond - 1, beyond}) {
+        SCOPED_TRACE(at);
+        boxes()->scrollTo(cell(1), at);
+        const CellTextBoxes::ShownLines seen = boxes()->shownLines(cell(1));
+        EXPECT_GE(seen.count, 1);
+        EXPECT_LE(seen.height, box(1).height());
+        EXPECT_GT(seen.height + line, box(1).height()) << "as many lines as fit";
+        if (at == beyond)
+            EXPECT_EQ(seen.first + seen.count, lines) << "the last line is reachable";
+        else
+            EXPECT_LE(std::abs(seen.first * line - offset(1)), line / 2 + 1) << "the line nearest the place";
+        // Nothing is painted under the last whole line (the scroll bar at the right aside).
+        const QImage image = shown(1);
+        const QColor ground = image.pixelColor(0, image.height() - 1);
+        for (int y = seen.height + 1; y < image.height(); ++y)
+            for (int x = 0; x < image.width() - 8; ++x)
+                ASSERT_EQ(image.pixelColor(x, y), ground) << "ink at " << x << "," << y;
+    }
+    boxes()->scrollTo(cell(1), 0);
+    EXPECT_EQ(boxes()->shownLines(cell(1)).first, 0);
+    EXPECT_EQ(boxes()->shownLines(cell(0)).count, 1) << "a short line is shown whole";
+}
+
 // The box's context menu copies the whole text, as written, and says so; an empty cell has none,
 // and a box shows no tip (its text is all there). A text longer than a box lays out shows its
 // start and still copies whole.
