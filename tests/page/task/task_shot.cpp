@@ -107,7 +107,7 @@ TEST_F(TaskShot, Save)
     const ApiValue<TaskModel> kind = run(TaskApi::apiTaskDetail(QStringLiteral("DEZE_FACEBOOK_SEND")));
     ASSERT_TRUE(kind.ok) << kind.msg.toStdString();
     page->openEditor(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
-                                                QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":86,"browsers":[301]})")));
+                                                QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":2,"browsers":[301]})")));
     saveFile(QStringLiteral("task_settings_form.png"), std::chrono::milliseconds(1300));
     for (QScrollArea *scroll : view->findChildren<QScrollArea *>())
         if (scroll->isVisible())
