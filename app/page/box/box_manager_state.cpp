@@ -116,9 +116,10 @@ QCoro::Task<> BoxManagerState::getLocals()
 QCoro::Task<ApiResult> BoxManagerState::launch(MytSimModel sim, bool starting)
 {
     QPointer<BoxManagerState> self(this);
-    // The lines carry the box's address, as the batch actions' lines do.
+    // A single start or stop is logged under this computer's LAN address as the last online
+    // check read it (empty before the first check ends); the batch actions log the box's address.
     SimLaunchModel line;
-    line.ip = sim.ip;
+    line.ip = localAddress;
     line.num = sim.number;
     line.name = sim.name;
     line.at = MytSimModelExt::nowSeconds();

@@ -40,7 +40,8 @@ public:
     QCoro::Task<> checkOnline();
     QCoro::Task<> refreshDevice();
     QCoro::Task<> getLocals();
-    // A start or stop of one container: the Start line, the call, the End line, then a reload.
+    // A start or stop of one container: the Start line, the call, the End line (both under
+    // localAddress), then a reload.
     QCoro::Task<ApiResult> start(MytSimModel sim);
     QCoro::Task<ApiResult> stop(MytSimModel sim);
     // The new short name follows the creation rule; a bound phone is renamed on the back-end too.

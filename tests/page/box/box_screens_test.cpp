@@ -383,12 +383,14 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
                        {QStringLiteral("p_3_c"), 3, QStringLiteral("running"), {}}};
     box->screenshots = {QStringLiteral("iVBORw0KGgo=")};
     Settings::mips.set({boxIp()});
+    Settings::localIp.set(QStringLiteral("10.0.0.7")); // this computer, not the box
     BoxSettings::mipSel.set(boxIp());
     BoxSettings::mipIndexs.set(QStringLiteral("1,2"));
     AndroidMytManager page;
     page.resize(1400, 800);
     page.show();
     ASSERT_TRUE(waitUntil([&] { return page.containerList()->model()->rowCount() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page.state().localAddress == QStringLiteral("10.0.0.7"); }));
     EXPECT_TRUE(page.previewTiles().isEmpty());
     // The title bar shows a router mark and no title.
     auto *mark = page.findChild<QLabel *>(QStringLiteral("routerMark"));
@@ -431,10 +433,23 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
 
     const ApiResult started = waitTask(page.state().start(page.state().containers.at(1)));
     EXPECT_TRUE(started.ok) << started.msg.toStdString();
-    const QList<SimLaunchModel> lines = LaunchLogState::stored();
+    QList<SimLaunchModel> lines = LaunchLogState::stored();
+    ASSERT_EQ(lines.size(), 2);
+    for (const SimLaunchModel &line : lines) {
+        EXPECT_EQ(line.ip, QStringLiteral("10.0.0.7")) << "this computer's address, as the online check read it";
+        EXPECT_EQ(line.num, QStringLiteral("2"));
+        EXPECT_EQ(line.name, QStringLiteral("b"));
+    }
+    EXPECT_EQ(lines.at(0).statue + lines.at(1).statue, 1) << "a Start line (0) and an End line (1)";
+
+    // Before the first online check has ended the lines carry no address.
+    LaunchLogState::clearStored();
+    BoxManagerState unchecked;
+    ASSERT_TRUE(waitTask(unchecked.stop(page.state().containers.at(1))).ok);
+    lines = LaunchLogState::stored();
     ASSERT_EQ(lines.size(), 2);
     for (const SimLaunchModel &line : lines)
-        EXPECT_EQ(line.ip, boxIp()) << "the box's address";
+        EXPECT_EQ(line.ip, QString());
 }
 
 // The manager's boxes and containers are painted rows: a press on a container ticks it, a second
