@@ -28,7 +28,8 @@ QCoro::Task<AndroidNotice> afterLaunch(ApiResult result, qint64 phoneId)
     if (!result.ok)
         co_return AndroidNotice{AndroidNotice::Fail, result.msg};
     co_await AndroidSync::androidChange(phoneId, 0);
-    co_return AndroidNotice{AndroidNotice::Ok, result.msg};
+    // A start or stop by hand is told as "Success" whatever the back-end's wording.
+    co_return AndroidNotice{AndroidNotice::Ok, S::success()};
 }
 
 } // namespace

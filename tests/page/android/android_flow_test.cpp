@@ -82,12 +82,12 @@ TEST_F(AndroidFlow, StartIsRefusedWhileTasksRunAndStopIsNot)
     EXPECT_EQ(run(AndroidExt::launchAndroid(busy)), (AndroidNotice{AndroidNotice::Info, S::handLaunch()}));
     EXPECT_EQ(requestCount(), 0);
     const AndroidNotice stopped = run(AndroidExt::stopAndroid(busy));
-    EXPECT_EQ(stopped.kind, AndroidNotice::Ok);
+    EXPECT_EQ(stopped, (AndroidNotice{AndroidNotice::Ok, S::success()}));
     EXPECT_TRUE(answered(QStringLiteral("/robot_android_op/stop/a-403")));
     EXPECT_FALSE(AndroidSync::phone(403)->isOnline); // read again after the stop
 
     AndroidModel idle = *AndroidSync::phone(402);
-    EXPECT_EQ(run(AndroidExt::launchAndroid(idle)).kind, AndroidNotice::Ok);
+    EXPECT_EQ(run(AndroidExt::launchAndroid(idle)), (AndroidNotice{AndroidNotice::Ok, S::success()}));
     EXPECT_TRUE(AndroidSync::phone(402)->isOnline);
     idle.uuid = QStringLiteral("gone");
     const AndroidNotice failed = run(AndroidExt::launchAndroid(idle));
