@@ -217,10 +217,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     connect(m_cloudSwitch, &QCheckBox::toggled, this, [this](bool on) { m_cloud = on; });
     cardRow->addLayout(texts, 1);
     cardRow->addWidget(m_cloudSwitch);
-    if (!compact)
-        column->addWidget(card, 0, Qt::AlignHCenter);
-    else
-        card->hide();
+    column->addWidget(card, 0, Qt::AlignHCenter);
 
     Boxes::ftags().listen({}, this, [this] { redraw(); });
     redraw();

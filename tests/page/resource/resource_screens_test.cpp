@@ -176,6 +176,28 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     EXPECT_TRUE(toasts.texts.contains(S::b83()));
 }
 
+// The compact box draws a smaller ring, and keeps the cloud switch's card of the full box below it:
+// the switch says where each file goes there as well.
+TEST_F(ResourceScreens, TheCompactBoxKeepsItsCloudSwitch)
+{
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact);
+        UploadBoxPage page({.extensions = {QStringLiteral("png")}, .hook = {}, .compact = compact, .limitMb = 10, .cloud = false});
+        page.show();
+        const QWidget *ring = page.findChild<QWidget *>(QStringLiteral("uploadRing"));
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(ring->width(), compact ? 2 * (45 + 6) : 2 * (80 + 10));
+        const QWidget *card = page.findChild<QWidget *>(QStringLiteral("syncCloudCard"));
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->width(), 600);
+        ASSERT_TRUE(page.cloudSwitch()->isVisible());
+        EXPECT_FALSE(page.cloud());
+        page.cloudSwitch()->click();
+        EXPECT_TRUE(page.cloud());
+    }
+}
+
 // Deleting the ticked files asks first: Cancel sends nothing and keeps them; a yes deletes them
 // from the library and from the list.
 TEST_F(ResourceScreens, DeletingTheTickedFilesAsksFirst)
