@@ -126,7 +126,13 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     ContactForm::addCentred(column, body);
     setIdle(true);
     connect(m_state, &ContactImportState::idleChanged, this, &ContactImportPage::setIdle);
-    connect(m_state, &ContactImportState::counted, this, [this](qint64 count) { m_progress->setText(S::b11(count)); });
+    connect(m_state, &ContactImportState::counted, this, [this] { showProgress(); });
+}
+
+void ContactImportPage::showProgress()
+{
+    // The running count in the language of the moment, also after a switch during the import.
+    Tr::text(m_progress, [state = QPointer<ContactImportState>(m_state)] { return S::b11(state ? state->count() : 0); });
 }
 
 void ContactImportPage::setPath(const QString &path)
@@ -152,7 +158,7 @@ void ContactImportPage::setIdle(bool idle)
     m_pathLabel->setVisible(idle);
     m_fileButton->setVisible(idle);
     m_progress->setVisible(!idle);
-    m_progress->setText(S::b11(m_state->count()));
+    showProgress();
     // One import at a time: a second Submit would send every contact again.
     m_submit->setEnabled(idle);
 }

@@ -60,6 +60,7 @@ Q_SIGNALS:
 
 private:
     void setIdle(bool idle);
+    void showProgress();
     QCoro::Task<> chooseCategory();
 
     Kind m_kind;

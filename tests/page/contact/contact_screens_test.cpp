@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,6 +298,40 @@ TEST_F(ContactScreens, ImportSpreadsTheRowsAndNamesWhatFailed)
 
 // The picker offers only what the reader reads; the phone template's save dialog gives a name
 // without an extension ".xlsx" itself, so that it asks before replacing the file then written.
+// The running count of an import follows a language switch made while the import runs, with the
+// count it had reached.
+TEST_F(ContactScreens, ImportProgressFollowsALanguageSwitch)
+{
+    const QString path = documents.file(QStringLiteral("progress.xlsx"));
+    {
+        XlsxStream book;
+        ASSERT_TRUE(book.open(path, {S::name(), S::phone()}));
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(book.addRow({QStringLiteral("p%1").arg(i), QStringLiteral("4915550100%1").arg(i)}));
+        ASSERT_TRUE(book.close());
+    }
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    ContactImportPage page(ContactImport::Kind::Browser, {});
+    page.show();
+    page.setPath(path);
+    page.setDevices({302, 303}, {QStringLiteral("one"), QStringLiteral("two")});
+    // The first device's share is counted at once, the second's arrives late.
+    server->setFault(QStringLiteral("POST /robot_browser_op/contact/adds"),
+                     Standin::Fault::delayed(std::chrono::milliseconds(1500)).afterRequests(1));
+    QCoro::Task<> running = page.submit();
+    const auto *progress = page.findChild<QLabel *>(QStringLiteral("importProgress"));
+    ASSERT_TRUE(progress);
+    ASSERT_TRUE(waitUntil([&] { return page.count() == 2; }));
+    EXPECT_FALSE(page.idle());
+    EXPECT_EQ(progress->text(), S::b11(2));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress->text(), S::b11(2));
+    EXPECT_NE(progress->text(), QStringLiteral("2 records are currently imported"));
+    MvTest::waitTask(std::move(running));
+    EXPECT_EQ(page.count(), 4);
+}
+
 // The category field of both imports: "Contact Category", and "select a group" while none is chosen.
 TEST_F(ContactScreens, ImportCategoryFieldShowsItsDefaultTexts)
 {
