@@ -16,7 +16,7 @@ const QString CollectGroups = QStringLiteral("collect_groups");
 const QString CollectedRows = QStringLiteral("collected_rows");
 // Faults a test (or a demo) asks of a kind's job: {kind, preset_fails: how many preset answers fail
 // next, malformed: rows lack a member every kind needs, form: the text the kind's settings form
-// is given as instead of its own}.
+// is given as instead of its own, desc: the task kind's description in place of its own}.
 const QString CollectFaults = QStringLiteral("collect_faults");
 
 QJsonObject *collectFault(RouteContext &c, const QString &kind)
@@ -318,8 +318,12 @@ void addCollectJobRoutes(Router &r)
              direct ? QStringLiteral(R"([{"name":"template","index":0,"ui_type":"ws_ad","def":[],"label":"Message template","select_single":false,"show":true,"post":true},{"name":"numbers","index":1,"ui_type":"input","def":"","label":"Numbers","tip":"One number per line","show":true,"post":true,"input_line":4}])")
                     : QStringLiteral(R"([{"name":"links","index":0,"ui_type":"input","def":"","label":"Links","tip":"One link per line","show":true,"post":true,"input_line":4}])")}};
         QJsonObject shownOrigin = origin;
-        if (const QJsonObject *fault = collectFault(c, kind); fault && fault->contains(QStringLiteral("form")))
-            shownOrigin.insert(QStringLiteral("extra"), fault->value(QStringLiteral("form")));
+        if (const QJsonObject *fault = collectFault(c, kind)) {
+            if (fault->contains(QStringLiteral("form")))
+                shownOrigin.insert(QStringLiteral("extra"), fault->value(QStringLiteral("form")));
+            if (fault->contains(QStringLiteral("desc")))
+                shownOrigin.insert(QStringLiteral("desc"), fault->value(QStringLiteral("desc")));
+        }
         return Reply::ok(QJsonObject{{QStringLiteral("queue"), queue},
                                      {QStringLiteral("task"), task},
                                      {QStringLiteral("origin"), shownOrigin},

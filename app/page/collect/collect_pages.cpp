@@ -99,6 +99,7 @@ public:
         : QLabel(parent)
         , m_full(std::move(text))
     {
+        setTextFormat(Qt::PlainText); // the back-end's text, never markup
         setToolTip(PlainTip::of(m_full));
     }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(m_full) + 4, QLabel::sizeHint().height()}; }

@@ -752,6 +752,31 @@ TEST_F(CollectKinds, AnUnreadableSettingsFormIsLogged)
         << qPrintable(log);
 }
 
+// The task kind's description under the settings is the back-end's text: markup in it is shown as
+// typed, in the line and in the toast of its information button.
+TEST_F(CollectKinds, TheKindsDescriptionShowsAsTyped)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_TRUE(kind);
+    const QString desc = QStringLiteral("<b>Leads</b> from <i>links</i>");
+    server->state().tables[QStringLiteral("collect_faults")].append(QJsonObject{{"id", 1}, {"kind", kind->code}, {"desc", desc}});
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    ASSERT_TRUE(shownAndLoaded(page, 600));
+    page.selectTab(0);
+    const QWidget *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = page.findChild<QWidget *>(QStringLiteral("kindDescription"))) != nullptr; }));
+    const QLabel *line = row->findChild<QLabel *>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(waitUntil([&] { return line->text() == desc; })) << line->text().toStdString();
+    auto *info = row->findChild<QToolButton *>(QStringLiteral("descInfo"));
+    ASSERT_TRUE(info);
+    toasts.texts.clear();
+    info->click();
+    EXPECT_TRUE(toasts.texts.contains(desc));
+}
+
 // The Instagram kinds' own rules: relative profile links, optional counters, the flag cells and
 // the rows that take a message.
 TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
