@@ -80,6 +80,7 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     auto *fields = BoxLayout::column(body, {0, 24, 0, 0}, 14);
     m_pathLabel = new QLabel(body);
     m_pathLabel->setObjectName(QStringLiteral("chosenPath"));
+    m_pathLabel->setTextFormat(Qt::PlainText); // a file's name, never markup
     m_pathLabel->setWordWrap(true);
     m_pathLabel->setAlignment(Qt::AlignCenter);
     m_progress = new QLabel(body);

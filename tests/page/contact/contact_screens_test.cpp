@@ -332,6 +332,19 @@ TEST_F(ContactScreens, ImportProgressFollowsALanguageSwitch)
     EXPECT_EQ(page.count(), 4);
 }
 
+// The chosen file's path is shown as it is named, markup-like characters included.
+TEST_F(ContactScreens, ImportShowsTheChosenPathAsTyped)
+{
+    ContactImportPage page(ContactImport::Kind::Phone, {});
+    page.show();
+    const QString path = documents.file(QStringLiteral("<b>leads</b>.xlsx"));
+    page.setPath(path);
+    const auto *shown = page.findChild<QLabel *>(QStringLiteral("chosenPath"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text(), path);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+}
+
 // The category field of both imports: "Contact Category", and "select a group" while none is chosen.
 TEST_F(ContactScreens, ImportCategoryFieldShowsItsDefaultTexts)
 {
