@@ -879,8 +879,10 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     m_title = new QLabel(m_bar);
     if (!kind.deviceShell)
         Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });
-    // The shared page title: bold and larger than the body text.
+    // The shared page title: bold and larger than the body text. A device's name stands in it as
+    // typed.
     m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     bar->addWidget(m_title);
     bar->addStretch(1);
     m_task = new QToolButton(m_bar);

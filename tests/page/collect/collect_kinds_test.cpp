@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
@@ -775,6 +776,24 @@ TEST_F(CollectKinds, TheKindsDescriptionShowsAsTyped)
     toasts.texts.clear();
     info->click();
     EXPECT_TRUE(toasts.texts.contains(desc));
+}
+
+// A page titled by its device's name shows the name as typed, markup-like characters included.
+TEST_F(CollectKinds, ADevicesNameTitlesItsPageAsTyped)
+{
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    ASSERT_TRUE(search && search->deviceShell);
+    static constexpr qint64 device = 777003;
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("<b>Shop</b> & <i>more</i>");
+    Boxes::browsers().put(device, model);
+    const auto gone = qScopeGuard([] { Boxes::browsers().remove(device); });
+    FakeJobClock clock;
+    CollectShellPage shell(*search, device, clock.clock());
+    shell.show();
+    EXPECT_EQ(shell.titleLabel()->text(), model.name);
+    EXPECT_EQ(shell.titleLabel()->textFormat(), Qt::PlainText);
 }
 
 // The Instagram kinds' own rules: relative profile links, optional counters, the flag cells and
