@@ -49,6 +49,7 @@ Spec handPublishRow()
     s.pacing.maxGap = QStringLiteral("7200");
     s.pacing.minFallback = 600;
     s.pacing.maxFallback = 1500;
+    s.pacing.prefixedNumbers = true;
     s.chooser.selectAll = true;
     s.chooser.firstTicks = FirstTicks::All;
     s.chooser.refreshTicks = RefreshTicks::None;

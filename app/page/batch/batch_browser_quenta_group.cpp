@@ -51,6 +51,7 @@ Spec quentaGroupRow()
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
     s.pacing.gapTimers = false;
+    s.pacing.prefixedNumbers = true;
     s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.submit.nameRequired = false;
     s.own.sections = [](qint64, const QString &) { return QList<FormSection>{{nullptr, {Quenta::positionRow()}}}; };

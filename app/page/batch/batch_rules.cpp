@@ -106,6 +106,29 @@ qint64 wholeNumber(const QString &text, qint64 fallback)
     return ok ? n : fallback;
 }
 
+std::optional<qint64> prefixedNumber(const QString &text)
+{
+    QString digits = text.trimmed();
+    bool negative = false;
+    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) {
+        negative = digits.startsWith(QLatin1Char('-'));
+        digits.remove(0, 1);
+    }
+    int base = 10;
+    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        digits.remove(0, 2);
+    }
+    // Only digits may follow: no second sign, no blank between the sign and the number.
+    if (digits.isEmpty() || !digits.at(0).isLetterOrNumber())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok, base);
+    if (!ok)
+        return std::nullopt;
+    return negative ? -n : n;
+}
+
 qint64 tasksOf(qint64 each, qint64 times)
 {
     if (each <= 0 || times <= 0)
@@ -117,9 +140,12 @@ qint64 tasksOf(qint64 each, qint64 times)
 Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Clock &clock)
 {
     // A negative gap would run the clock backwards, and a cap below 1 places nothing.
-    const qint64 max = std::max<qint64>(0, wholeNumber(fields.maxGap, spec.pacing.maxFallback));
-    const qint64 min = std::min(std::max<qint64>(0, wholeNumber(fields.minGap, spec.pacing.minFallback)), max);
-    const qint64 daily = std::max<qint64>(1, wholeNumber(fields.daily, spec.pacing.dailyFallback));
+    const auto read = [&spec](const QString &text, qint64 fallback) {
+        return spec.pacing.prefixedNumbers ? prefixedNumber(text).value_or(fallback) : wholeNumber(text, fallback);
+    };
+    const qint64 max = std::max<qint64>(0, read(fields.maxGap, spec.pacing.maxFallback));
+    const qint64 min = std::min(std::max<qint64>(0, read(fields.minGap, spec.pacing.minFallback)), max);
+    const qint64 daily = std::max<qint64>(1, read(fields.daily, spec.pacing.dailyFallback));
     return Pacing{min, max, daily, fields.dayStart, fields.dayEnd, Tools::dateToTimestamp(fields.startDay, clock)};
 }
 

@@ -24,6 +24,9 @@ QStringList countTargets(const QString &text, const Batch::CountRule &rule);
 
 // A whole number with blanks around it allowed, else the fall-back.
 qint64 wholeNumber(const QString &text, qint64 fallback);
+// A whole number with blanks around it, an optional sign and "0x" for hexadecimal; none for a
+// text that is none.
+std::optional<qint64> prefixedNumber(const QString &text);
 
 // The tasks of `times` rounds of `each` tasks, none for a negative factor, and the largest number
 // where the product does not fit.

@@ -315,6 +315,7 @@ struct PacingRows
 
     bool gapTimers = true;     // the gaps show a timer at their start
     bool dailyNumbers = false; // the daily number shows a number sign at its start
+    bool prefixedNumbers = false; // the three numbers may carry a sign and "0x" (hexadecimal)
 
     bool has(PacingRow row) const { return rows.contains(row); }
     // Leaves the rows out; a screen's table says `pacing.leaveOut({PacingRow::Gaps})`.

@@ -39,25 +39,7 @@ namespace QuentaAutoPublish {
 
 qint64 wholeNumber(const QString &text)
 {
-    QString digits = text.trimmed();
-    bool negative = false;
-    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) {
-        negative = digits.startsWith(QLatin1Char('-'));
-        digits.remove(0, 1);
-    }
-    int base = 10;
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        digits.remove(0, 2);
-    }
-    // Only digits may follow: no second sign, no blank between the sign and the number.
-    if (digits.isEmpty() || !digits.at(0).isLetterOrNumber())
-        return 0;
-    bool ok = false;
-    const qint64 n = digits.toLongLong(&ok, base);
-    if (!ok)
-        return 0;
-    return negative ? -n : n;
+    return BatchRules::prefixedNumber(text).value_or(0);
 }
 
 QString recordKey(const QuentaTaskModel &record)

@@ -108,6 +108,14 @@ TEST_F(HandPublish, EveryTickedAccountPostsEveryListing)
     EXPECT_EQ(got, expected);
     // the gaps: the smaller of the two, so exactly 100 s between one account's posts
     EXPECT_EQ(tasks.at(1).value("next_start_at").toInteger() - tasks.at(0).value("next_start_at").toInteger(), 100);
+
+    // The interval texts may carry a sign and "0x": 0x64 is 100 s, not the fall-back of 1500.
+    frame->form().state->setValue("minGap", " +5000");
+    frame->form().state->setValue("maxGap", "0x64");
+    ASSERT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Done);
+    const QList<QJsonObject> again = postedTasks();
+    ASSERT_EQ(again.size(), 6);
+    EXPECT_EQ(again.at(1).value("next_start_at").toInteger() - again.at(0).value("next_start_at").toInteger(), 100);
 }
 
 TEST_F(HandPublish, XHasNoPositionAndUnknownListingsMakeNoJob)
@@ -181,10 +189,11 @@ TEST_F(HandPublishGroup, EveryTickedGroupGetsEveryListingByItsAccount)
 
     type(field(frame, "jobName"), "groups");
     type(field(frame, "position"), "Old Town");
-    // Texts that are no whole numbers fall back to 600, 1500 and 20; a daily count of 2 here.
+    // Texts that are no whole numbers fall back to 600, 1500 and 20; a daily count of 2 here,
+    // written in hexadecimal.
     type(field(frame, "minGapField"), "abc");
     type(field(frame, "maxGapField"), "");
-    type(field(frame, "dailyField"), "2");
+    type(field(frame, "dailyField"), "0x2");
     server.clearRequests();
     QSignalSpy done(frame, &BatchFrame::submitted);
     auto *submit = frame->findChild<QToolButton *>("submitButton");
