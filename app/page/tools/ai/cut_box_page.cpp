@@ -9,7 +9,6 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
@@ -21,7 +20,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using AiWidgets::clearLayout;
@@ -232,29 +230,21 @@ void CutBoxPage::redrawServer()
 
 std::optional<QString> CutBoxPage::serverAddress(const QString &typed)
 {
-    QString text = typed.trimmed();
-    if (text.isEmpty())
+    if (typed.isEmpty())
         return std::nullopt;
-    if (!text.startsWith(QLatin1String("http")))
-        text.prepend(QStringLiteral("http://"));
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return std::nullopt;
-    return text;
+    if (!typed.startsWith(QLatin1String("http")))
+        return QStringLiteral("http://") + typed;
+    return typed;
 }
 
 QCoro::Task<> CutBoxPage::editServer()
 {
     std::weak_ptr<int> alive = m_alive;
     const std::optional<QString> typed = co_await askAddress(this, Settings::comfyuiApi.get());
-    if (alive.expired() || !typed || typed->trimmed().isEmpty())
+    if (alive.expired() || !typed)
         co_return;
-    const std::optional<QString> address = serverAddress(*typed);
-    if (!address) {
-        Tools::showFailToast(S::pifm(), {this});
-        co_return;
-    }
-    Settings::comfyuiApi.set(*address);
+    if (const std::optional<QString> address = serverAddress(*typed))
+        Settings::comfyuiApi.set(*address);
 }
 
 AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)

@@ -46,7 +46,7 @@ public:
     QCoro::Task<> editServer();
 
     // The address as the operator typed it, "http://" put in front when it does not begin with
-    // "http"; none when it is empty or not an address.
+    // "http"; none when it is empty. The calls to the server tell whether it answers there.
     static std::optional<QString> serverAddress(const QString &typed);
 
 private:

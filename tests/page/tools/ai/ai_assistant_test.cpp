@@ -476,8 +476,11 @@ TEST_F(AiAssistantTest, ServerAddressRule)
         {"https://gpu.example.com", "https://gpu.example.com"},
         {"http://127.0.0.1:8000/", "http://127.0.0.1:8000/"},
         {"", nullptr},
-        {"   ", nullptr},
-        {"http//broken", nullptr},
+        // Any text that begins with "http" is kept as typed; the calls to it report what is wrong.
+        {"http//broken", "http//broken"},
+        {"httpserver:8188", "httpserver:8188"},
+        {" 10.0.0.3", "http:// 10.0.0.3"},
+        {"   ", "http://   "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
