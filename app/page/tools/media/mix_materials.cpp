@@ -14,11 +14,12 @@
 
 namespace {
 
+// By the ending as written: a picture named in capitals (.JPG) goes through the probes, whose
+// duration of 0 then shows and mixes it as a picture all the same.
 bool isPicture(const QString &path)
 {
-    const QString lower = path.toLower();
-    return lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg"))
-           || lower.endsWith(QLatin1String(".jpeg"));
+    return path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".jpg"))
+           || path.endsWith(QLatin1String(".jpeg"));
 }
 
 bool isSound(MixMaterials::List list)

@@ -272,6 +272,20 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
+    // The picture test reads the ending as written: "C.JPG" is probed like a video, and its
+    // duration of 0 makes it a picture on the card.
+    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/C.JPG"}; };
+    fake.durations.insert("/m/C.JPG", 0);
+    fake.commands.clear();
+    QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return MediaKeys::mixVideo.get().size() == 3; }));
+    QStringList programs;
+    for (const QStringList &command : std::as_const(fake.commands))
+        programs << command.first();
+    EXPECT_EQ(programs, QStringList({"ffmpeg", "ffprobe"})) << "the thumbnail, then the duration";
+    const VideoMaterial capitals = MediaKeys::mixVideo.get().at(2);
+    EXPECT_EQ(capitals.during, 0.0);
+    EXPECT_NE(capitals.thumb, "/m/C.JPG");
     // The title bar's "clear" draws the screen again and empties no list; a section's clear
     // empties its own.
     const auto badge = [&] {
@@ -279,9 +293,9 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
         return page->findChild<QLabel *>("badge_material")->text();
     };
     page->clearAll();
-    EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
-    EXPECT_EQ(page->materials().videos.size(), 2);
-    EXPECT_EQ(badge(), "2");
+    EXPECT_EQ(MediaKeys::mixVideo.get().size(), 3);
+    EXPECT_EQ(page->materials().videos.size(), 3);
+    EXPECT_EQ(badge(), "3");
     page->findChild<QToolButton *>("clear_material")->click();
     EXPECT_TRUE(MediaKeys::mixVideo.get().isEmpty());
     EXPECT_TRUE(page->materials().videos.isEmpty());
