@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "comfyui_api.h"
 
+#include "api_path.h"
 #include "generated/l10n.h"
 #include "own_client.h"
 #include "timed_reply.h"
@@ -317,7 +318,7 @@ QCoro::Task<ApiValue<std::optional<QueueResponse>>> apiComfUiQueue()
 
 QCoro::Task<ApiValue<std::optional<HistoryEntry>>> apiComfUiHistory(QString promptId)
 {
-    const Answer answer = co_await send("GET", QStringLiteral("/history/") + promptId, {});
+    const Answer answer = co_await send("GET", Api::path("/history", promptId), {});
     if (!answer.ok)
         co_return ApiValue<std::optional<HistoryEntry>>{false, answer.msg, std::nullopt};
     const QJsonDocument document = QJsonDocument::fromJson(answer.body);
@@ -396,7 +397,7 @@ QCoro::Task<ApiValue<QStringList>> apiComfUiExtensions()
 
 QCoro::Task<ApiValue<QStringList>> apiComfUiModels(QString folder)
 {
-    return textList(QStringLiteral("/models/") + folder);
+    return textList(Api::path("/models", folder));
 }
 
 QCoro::Task<ApiValue<QStringList>> apiComfUiEmbeddings()

@@ -162,6 +162,14 @@ TEST_F(ComfyuiTest, ClientOperations)
     EXPECT_EQ(run(ComfyuiApi::apiComfUiModels("checkpoints")).value, comfy.models.value("checkpoints"));
     const auto empty = run(ComfyuiApi::apiComfUiModels("loras"));
     EXPECT_TRUE(empty.ok && empty.value.isEmpty());
+    // A folder or prompt id from outside is one segment of the path: its "#", "?" or "/" asks for
+    // no other address.
+    comfy.models["sd#xl"] = QStringList{"a.safetensors"};
+    EXPECT_EQ(run(ComfyuiApi::apiComfUiModels("sd#xl")).value, QStringList{"a.safetensors"});
+    const qsizetype asked = comfy.requests().size();
+    run(ComfyuiApi::apiComfUiHistory(QStringLiteral("p#1/x")));
+    ASSERT_EQ(comfy.requests().size(), asked + 1);
+    EXPECT_EQ(comfy.requests().last().path, "/history/p#1/x") << "the whole id";
 
     // The upload's form: subfolder, overwrite, then the file by its base name.
     const QString file = folder.file("cat & dog.png");
