@@ -206,27 +206,49 @@ void AiImageToolPage::redrawResults()
 
 QCoro::Task<> AiImageToolPage::downloadOne(QString address)
 {
-    return saveInto({address});
+    return saveInto(address);
 }
 
 QCoro::Task<> AiImageToolPage::downloadSelected()
 {
     const QStringList addresses = m_work.tickedValues();
-    if (addresses.isEmpty())
-        Tools::showOkToast(S::success(), {this});
+    std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({this});
+    std::optional<QString> failure;
+    for (const QString &address : addresses) {
+        const std::optional<QString> folder = co_await askFolder(this);
+        if (alive.expired() || !folder) {
+            Tools::dismissLoading();
+            co_return;
+        }
+        const AiImageWork::Saved saved = co_await m_work.save({address}, *folder);
+        if (alive.expired()) {
+            Tools::dismissLoading();
+            co_return;
+        }
+        if (saved.failed) {
+            failure = saved.lastError;
+            Tools::showFailToast(saved.lastError, {this});
+        } else {
+            Tools::showOkToast(S::success(), {this});
+        }
+    }
+    Tools::dismissLoading();
+    // A run in which an image could not be saved does not end in "Success".
+    if (failure)
+        Tools::showFailToast(*failure, {this});
     else
-        co_await saveInto(addresses);
+        Tools::showOkToast(S::success(), {this});
 }
 
-QCoro::Task<> AiImageToolPage::saveInto(QStringList addresses)
+QCoro::Task<> AiImageToolPage::saveInto(QString address)
 {
-    // One folder for all of them.
     std::weak_ptr<int> alive = m_alive;
     const std::optional<QString> folder = co_await askFolder(this);
     if (alive.expired() || !folder)
         co_return;
     Tools::showLoading({this});
-    const AiImageWork::Saved saved = co_await m_work.save(addresses, *folder);
+    const AiImageWork::Saved saved = co_await m_work.save({address}, *folder);
     Tools::dismissLoading();
     if (alive.expired())
         co_return;

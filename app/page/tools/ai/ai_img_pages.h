@@ -49,7 +49,8 @@ public:
     QCoro::Task<> genWord();
     // Chooses a picture for a card (0 the product or source image, 1 the mask): only a square PNG.
     QCoro::Task<> chooseImage(int card);
-    // The selected results into one folder (asked once).
+    // The selected results, in list order, each into a folder asked for it; a cancelled question
+    // leaves the rest undownloaded.
     QCoro::Task<> downloadSelected();
     QCoro::Task<> downloadOne(QString address);
     void selectAll(bool selected);
@@ -75,8 +76,8 @@ private:
     QWidget *imageCard(int card, QWidget *parent);
     void redrawImages();
     void redrawResults();
-    // Asks for a folder and saves the results at `addresses` into it, telling the outcome.
-    QCoro::Task<> saveInto(QStringList addresses);
+    // Asks for a folder and saves the result at `address` into it, telling the outcome.
+    QCoro::Task<> saveInto(QString address);
 
     Kind m_kind;
     AiImageWork m_work;

@@ -200,7 +200,7 @@ protected:
     int foldersAsked = 0;
 };
 
-TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
+TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsEachIntoTheFolderAskedForIt)
 {
     auto *page = openTool(QStringLiteral("/ai/ai_img/img2img"), Kind::Img2Img);
     ASSERT_TRUE(page);
@@ -244,7 +244,8 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
     }
     ASSERT_EQ(page->results().size(), 2);
 
-    // "DownloadFile" asks for one folder and saves each under its own name, without the query.
+    // "DownloadFile" asks for a folder per ticked image and saves it under its own name, without
+    // the query.
     page->setSelected(0, false);
     run(page->downloadSelected());
     EXPECT_EQ(foldersAsked, 1);
@@ -252,6 +253,32 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(name))) << name.toStdString();
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).value))));
     EXPECT_EQ(toastText(), S::success());
+
+    // Two ticked images: two questions, each image into the folder given for it.
+    const MvTest::TempFolder second;
+    QStringList folders{folder.path(), second.path()};
+    page->askFolder = [&](QWidget *) -> QCoro::Task<std::optional<QString>> {
+        ++foldersAsked;
+        co_return folders.isEmpty() ? std::nullopt : std::optional<QString>(folders.takeFirst());
+    };
+    QFile::remove(QDir(folder.path()).filePath(name));
+    page->setSelected(0, true);
+    foldersAsked = 0;
+    run(page->downloadSelected());
+    EXPECT_EQ(foldersAsked, 2);
+    const QString first = AiDownload::nameOfAddress(page->results().at(0).value);
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(first)));
+    EXPECT_TRUE(QFile::exists(QDir(second.path()).filePath(name)));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(name)));
+    EXPECT_EQ(toastText(), S::success());
+    // A cancelled question stops the run: the images after it are not saved.
+    QFile::remove(QDir(folder.path()).filePath(first));
+    QFile::remove(QDir(second.path()).filePath(name));
+    foldersAsked = 0;
+    run(page->downloadSelected());
+    EXPECT_EQ(foldersAsked, 1);
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(first)));
+    EXPECT_TRUE(QDir(second.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
