@@ -4,6 +4,7 @@
 #include "ai_service.h"
 #include "ai_service_fixture.h"
 #include "api/bus_api_company.h"
+#include "kit/toast/toasts.h"
 #include "page/tools/ai/ai_download.h"
 #include "page/tools/ai/ai_image_results.h"
 #include "page/tools/ai/ai_img_pages.h"
@@ -279,6 +280,13 @@ TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsEachIntoTheFolderAskedFo
     EXPECT_EQ(foldersAsked, 1);
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(first)));
     EXPECT_TRUE(QDir(second.path()).entryList(QDir::Files).isEmpty());
+    // Nothing ticked: no question, and "Success" at once.
+    page->selectAll(false);
+    foldersAsked = 0;
+    Tools::showInfoToast(QStringLiteral("before"), {page});
+    run(page->downloadSelected());
+    EXPECT_EQ(foldersAsked, 0);
+    EXPECT_EQ(toastText(), S::success());
 }
 
 TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
