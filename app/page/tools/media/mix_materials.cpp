@@ -60,23 +60,14 @@ QCoro::Task<double> MixMaterials::duration(QString path)
     co_return result.ok() && read ? value : 0.0;
 }
 
-QCoro::Task<VideoMaterial> MixMaterials::videoMaterial(QString path)
+QCoro::Task<QString> MixMaterials::thumbnail(QString path)
 {
-    VideoMaterial material;
-    material.name = QFileInfo(path).fileName();
-    material.path = path;
-    if (isPicture(path)) {
-        material.thumb = path;
-        co_return material;
-    }
     const QString thumb = Media::thumbnailPath(Tools::cachePath(), path);
     const Media::Programs tools = Media::programs();
     // One path, one still: the card shows none when it could not be made.
-    material.thumb = thumb;
     if (tools.installed())
         co_await Media::makeThumbnail(Media::runner(Media::ProbeRunner), tools.ffmpeg, path, thumb);
-    material.during = co_await duration(path);
-    co_return material;
+    co_return thumb;
 }
 
 QCoro::Task<> MixMaterials::add(List list, QStringList files)
@@ -94,9 +85,15 @@ QCoro::Task<> MixMaterials::add(List list, QStringList files)
             target.append(file);
         } else {
             QList<VideoMaterial> &target = list == List::Material ? videos : list == List::Title ? starts : ends;
+            // A video's still is made before the test for a listed path, so that picking a listed
+            // video again brings back a still that has gone.
+            const bool picture = isPicture(path);
+            const QString thumb = picture ? path : co_await thumbnail(path);
             if (std::any_of(target.cbegin(), target.cend(), [&](const VideoMaterial &m) { return m.path == path; }))
                 continue;
-            const VideoMaterial material = co_await videoMaterial(path);
+            VideoMaterial material{QFileInfo(path).fileName(), 0, path, thumb};
+            if (!picture)
+                material.during = co_await duration(path);
             target.append(material);
         }
     }

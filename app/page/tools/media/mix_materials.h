@@ -41,5 +41,6 @@ public:
 
 private:
     static QCoro::Task<double> duration(QString path);
-    static QCoro::Task<VideoMaterial> videoMaterial(QString path);
+    // The still of a video, made when its file is not there yet; its path either way.
+    static QCoro::Task<QString> thumbnail(QString path);
 };

@@ -272,6 +272,14 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
+    // A listed video picked again has its still made again when it has gone, and stays listed once.
+    ASSERT_TRUE(QFile::exists(stored.at(0).thumb));
+    QFile::remove(stored.at(0).thumb);
+    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/a.mp4"}; };
+    QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(stored.at(0).thumb); }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
     // The picture test reads the ending as written: "C.JPG" is probed like a video, and its
     // duration of 0 makes it a picture on the card.
     page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/C.JPG"}; };
