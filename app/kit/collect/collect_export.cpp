@@ -27,7 +27,7 @@ QString proposedName(const CollectKind &kind, const QString &taskCmd, bool hasTa
 
 QString withExtension(const QString &path)
 {
-    return path.endsWith(QLatin1String(".xlsx")) ? path : path + QStringLiteral(".xlsx");
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".xlsx");
 }
 
 QStringList header(const CollectKind &kind)

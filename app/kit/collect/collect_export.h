@@ -45,8 +45,7 @@ struct Control
 // The file name the save dialog proposes: "<task_cmd or TASK>_<start text>.xlsx" with blanks and
 // ":" made "_", and no path separator or other character a file name cannot hold.
 QString proposedName(const CollectKind &kind, const QString &taskCmd, bool hasTask, const QString &startText);
-// The chosen path with ".xlsx" appended unless it already ends so, in small letters: "rows.XLSX"
-// becomes "rows.XLSX.xlsx".
+// The chosen path with ".xlsx" appended unless it already ends so (any case).
 QString withExtension(const QString &path);
 // The heading row in the current language.
 QStringList header(const CollectKind &kind);

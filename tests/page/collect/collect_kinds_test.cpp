@@ -102,7 +102,7 @@ TEST(CollectRows, LinksAndFileNamesAreMadeSafe)
               QStringLiteral("TASK_2024-05-01_08_30_00.xlsx"));
     EXPECT_EQ(CollectExport::proposedName(*geo, QStringLiteral("../../x"), true, QStringLiteral("t")),
               QStringLiteral("_.._x_t.xlsx"));
-    EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/rows.XLSX")), QStringLiteral("/a/rows.XLSX.xlsx"));
+    EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/rows.XLSX")), QStringLiteral("/a/rows.XLSX"));
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/leads")), QStringLiteral("/a/leads.xlsx"));
     EXPECT_TRUE(Collect::sourceKind(QStringLiteral("FACEBOOK_GROUP_MEMBER")));
     EXPECT_FALSE(Collect::sourceKind(QStringLiteral("FACEBOOK_SHARE_MEMBER")));
@@ -525,15 +525,8 @@ TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
     EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath(QStringLiteral("leads.xlsx"))});
     static_cast<QDialog *>(dialog)->accept();
     EXPECT_EQ(MvTest::waitTask(std::move(asked)), folder.filePath(QStringLiteral("leads.xlsx")));
-    // The suffix is compared with case: one in capitals is not taken for it.
-    struct Chosen
-    {
-        const char *path;
-        const char *written;
-    };
-    for (const Chosen &chosen : {Chosen{"/t/leads.xlsx", "/t/leads.xlsx"}, Chosen{"/t/leads.XLSX", "/t/leads.XLSX.xlsx"},
-                                 Chosen{"/t/leads.Xlsx", "/t/leads.Xlsx.xlsx"}})
-        EXPECT_EQ(CollectExport::withExtension(QString::fromLatin1(chosen.path)), QString::fromLatin1(chosen.written));
+    for (const char *chosen : {"/t/leads.xlsx", "/t/leads.XLSX", "/t/leads.Xlsx"})
+        EXPECT_EQ(CollectExport::withExtension(QString::fromLatin1(chosen)), QString::fromLatin1(chosen));
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/t/leads")), QStringLiteral("/t/leads.xlsx"));
 }
 
