@@ -20,18 +20,22 @@
 
 namespace {
 
+// Material's magnifier over a line chart.
+constexpr char32_t QueryStats = 0xE4FC;
+
 struct Card
 {
     char32_t glyph;
     QString (*title)();
     QString (*text)();
+    QFont (*font)(int) = [](int size) { return Icons::fontAwesome(size); };
 };
 
 const Card Cards[] = {
     {Icons::Fa::BagShopping, &S::binfo2, &S::binfo3}, // shop
     {Icons::Fa::TableCells, &S::binfo4, &S::binfo5},  // grid of apps
     {Icons::Fa::Rocket, &S::binfo6, &S::binfo7},
-    {Icons::Fa::Search, &S::binfo8, &S::binfo9},
+    {QueryStats, &S::binfo8, &S::binfo9, &Icons::material}, // a magnifier over a chart
 };
 
 QWidget *card(const Card &c, QWidget *parent)
@@ -43,7 +47,7 @@ QWidget *card(const Card &c, QWidget *parent)
     icon->setFixedSize(44, 44);
     icon->setAlignment(Qt::AlignCenter);
     icon->setObjectName(QStringLiteral("InfoIcon"));
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20), c.glyph, 22, Theme::Primary, box->devicePixelRatioF()));
+    icon->setPixmap(Icons::glyphPixmap(c.font(20), c.glyph, 22, Theme::Primary, box->devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(box);
