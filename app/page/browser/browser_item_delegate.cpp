@@ -122,6 +122,13 @@ BrowserItemDelegate::Lead BrowserItemDelegate::leadOf(const BrowserModel &device
     return lead;
 }
 
+Icons::FaceGlyph BrowserItemDelegate::hostMark(bool local)
+{
+    if (local)
+        return {Icons::fontAwesome(12), Icons::Fa::Laptop};
+    return {Icons::material(13), Icons::Md::Cast};
+}
+
 QSize BrowserItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     return {option.rect.width(), RowHeight};
@@ -328,7 +335,10 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
         LabelChip::paint(p, sub.topLeft() - QPoint(0, 1), *label, true, LabelChipText);
     }
     sub.setLeft(m.host.left() + 4);
-    glyph(p, m.host.topLeft(), look.local ? Icons::Fa::Laptop : Icons::Fa::Cloud, soft, 12);
+    const Icons::FaceGlyph host = hostMark(look.local);
+    p->setFont(host.font);
+    p->setPen(soft);
+    p->drawText(QRect(m.host.topLeft(), QSize(StatusStep, 18)), Qt::AlignCenter, QString::fromUcs4(&host.glyph, 1));
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
     if (!d->nick.isEmpty()) {
         glyph(p, subText.topLeft() - QPoint(4, 0), Icons::Fa::User, soft, 11);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "device_filter.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QByteArray>
 #include <QCache>
@@ -59,6 +60,9 @@ public:
         QString avatar;
     };
     static Lead leadOf(const BrowserModel &device);
+
+    // The mark of where the device is hosted: a laptop on this computer, a cast elsewhere.
+    static Icons::FaceGlyph hostMark(bool local);
 
     // Which part of the row at rect lies under pos.
     static Part hit(qint64 id, const QRect &rect, const QPoint &pos);

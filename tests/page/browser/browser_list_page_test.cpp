@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/device_state_chip.h"
 #include "model/label_model.h"
@@ -191,6 +192,19 @@ TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
         else
             EXPECT_EQ(lead.avatar, c.whatsAppAddress ? BrowserExt::wsAvatarUrl(device) : c.avatar);
     }
+}
+
+// Where a device is hosted: a laptop on this computer, a cast (Material's, which the icon font
+// of the other marks lacks) for one hosted elsewhere.
+TEST_F(BrowserList, HostMarkIsALaptopHereAndACastElsewhere)
+{
+    const Icons::FaceGlyph here = BrowserItemDelegate::hostMark(true);
+    EXPECT_EQ(here.glyph, Icons::Fa::Laptop);
+    EXPECT_EQ(here.font.family(), Icons::fontAwesome(12).family());
+    const Icons::FaceGlyph elsewhere = BrowserItemDelegate::hostMark(false);
+    EXPECT_EQ(elsewhere.glyph, Icons::Md::Cast);
+    EXPECT_EQ(elsewhere.font.family(), Icons::material(13).family());
+    EXPECT_TRUE(QFontMetrics(elsewhere.font).inFontUcs4(elsewhere.glyph));
 }
 
 // The online chip stands inside the search field at its right end, clear of the typed text; it
