@@ -184,12 +184,22 @@ void BrowserSetting::showPickerFields()
         }
         slot = fresh;
     };
-    place(proxy, PickerFields::proxy(m_state.proxy, S::allowEmpty(), S::targetProxy(), owner,
-                                     [this](const std::optional<ProxyModel> &chosen) { m_state.chooseProxy(chosen); },
-                                     column));
-    place(preProxy, PickerFields::proxies(m_state.preProxies, S::allowEmpty(), S::presetProxy(), owner, 80,
-                                          [this](const QList<ProxyModel> &chosen) { m_state.preProxies = chosen; },
-                                          column));
+    place(proxy, PickerFields::proxy(
+                     m_state.proxy, S::allowEmpty(), S::targetProxy(), owner,
+                     [this](const std::optional<ProxyModel> &chosen) {
+                         readControls();
+                         m_state.chooseProxy(chosen);
+                         rebuild();
+                     },
+                     column));
+    place(preProxy, PickerFields::proxies(
+                        m_state.preProxies, S::allowEmpty(), S::presetProxy(), owner, 80,
+                        [this](const QList<ProxyModel> &chosen) {
+                            readControls();
+                            m_state.preProxies = chosen;
+                            rebuild();
+                        },
+                        column));
     std::optional<LabelModel> current;
     for (const LabelModel &l : storedLabels())
         if (l.id == m_state.label)
@@ -198,11 +208,14 @@ void BrowserSetting::showPickerFields()
         current = LabelModel{};
         current->id = m_state.label; // not in the box: shown by its number
     }
-    place(label, PickerFields::label(current, S::allowEmpty(), S::label(), owner,
-                                     [this](const std::optional<LabelModel> &chosen) {
-                                         m_state.label = chosen ? chosen->id : 0;
-                                     },
-                                     column));
+    place(label, PickerFields::label(
+                     current, S::allowEmpty(), S::label(), owner,
+                     [this](const std::optional<LabelModel> &chosen) {
+                         readControls();
+                         m_state.label = chosen ? chosen->id : 0;
+                         rebuild();
+                     },
+                     column));
     BrowserOptionWidgets::bindPickerFields(proxy, preProxy, label, &S::allowEmpty);
 }
 

@@ -3,6 +3,7 @@
 #include "browser_fixture.h"
 #include "generated/l10n.h"
 #include "page/browser/browser_setting.h"
+#include "kit/pick/picker_field.h"
 #include "page/browser/secret_field.h"
 #include "service/launcher/fbrowser_model_ext.h"
 
@@ -108,6 +109,25 @@ TEST_F(BrowserSettings, LocalSaveWritesTheProfileAndChecksTheCookie)
     form.name->setText(QStringLiteral("renamed here"));
     run(form.save());
     EXPECT_EQ(form.title->text(), QStringLiteral("renamed here"));
+}
+
+// The start page is worked out again whenever the form is drawn anew, a picker's change
+// included: a start page emptied by hand is then the target's own again.
+TEST_F(BrowserSettings, AnEmptiedStartPageComesBackAfterAPickerChange)
+{
+    row("browsers", 22)->insert(QStringLiteral("label"), 3);
+    sync();
+    BrowserSetting form(22);
+    form.show();
+    ASSERT_NE(form.label, nullptr);
+    ASSERT_EQ(form.label->chips().size(), 1);
+    form.name->setText(QStringLiteral("typed, not saved"));
+    form.website->clear();
+    ASSERT_EQ(form.label->deleteButtons().size(), 1);
+    QTest::mouseClick(form.label->deleteButtons().first(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return form.state().label == 0; }));
+    EXPECT_EQ(form.website->text(), QStringLiteral("https://www.facebook.com"));
+    EXPECT_EQ(form.name->text(), QStringLiteral("typed, not saved")) << "what was typed stays";
 }
 
 // The time zone saved is one of the list or the one stored: a search typed but not picked
