@@ -138,6 +138,7 @@ QCoro::Task<Outcome> perDevice(QPointer<QWidget> page, BrowserBatchState &work, 
 {
     if (page)
         Tools::showLoading({.context = page});
+    work.stopWith(page);
     const Outcome out = co_await work.perDevice(value, devices);
     Tools::dismissLoading();
     report(page, out, S::b98());

@@ -44,21 +44,24 @@ struct PerDevice
 {
     std::function<QCoro::Task<ApiResult>(BrowserModel)> call;
     std::function<bool(const BrowserModel &)> applies; // empty: every device
+    bool whileShown = false;                           // stops at the next device once the list is gone
 };
 
 PerDevice perDeviceCall(const QString &value)
 {
+    // The backup of the login state goes to its end; the account synchronisations are asked
+    // device by device only while the list is shown.
     if (value == QLatin1String("syncCookie"))
-        return {cookieSync, {}};
+        return {cookieSync, {}, false};
     if (value == QLatin1String("sync"))
         return {BrowserExt::syncAccount,
-                [](const BrowserModel &d) { return !BrowserExt::syncAccountCommand(d.target).isEmpty(); }};
+                [](const BrowserModel &d) { return !BrowserExt::syncAccountCommand(d.target).isEmpty(); }, true};
     if (value == QLatin1String("syncFbFriend"))
-        return {BrowserExt::syncFBFriend, {}};
+        return {BrowserExt::syncFBFriend, {}, true};
     if (value == QLatin1String("syncFbGroup"))
-        return {BrowserExt::syncFBGroup, {}};
+        return {BrowserExt::syncFBGroup, {}, true};
     if (value == QLatin1String("syncFbGroupChat"))
-        return {BrowserExt::syncFBGroupChat, {}};
+        return {BrowserExt::syncFBGroupChat, {}, true};
     return {};
 }
 
@@ -106,7 +109,7 @@ bool BrowserBatchState::isPerDevice(const QString &value)
 QCoro::Task<Outcome> BrowserBatchState::perDevice(QString value, QList<BrowserModel> devices)
 {
     const PerDevice entry = perDeviceCall(value);
-    return eachDevice(std::move(devices), entry.call, entry.applies, false);
+    return eachDevice(std::move(devices), entry.call, entry.applies, entry.whileShown);
 }
 
 QCoro::Task<Outcome> BrowserBatchState::relogin(QList<BrowserModel> devices, bool clean)

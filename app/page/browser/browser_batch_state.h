@@ -38,7 +38,8 @@ public:
     // entries that act on what the operator still sees); without one the run goes to its end.
     void stopWith(QObject *owner);
 
-    // The entries that make one queue call per device (cookie and account synchronisations).
+    // The entries that make one queue call per device (cookie and account synchronisations); the
+    // account synchronisations stop at the next device once the owner is gone.
     static bool isPerDevice(const QString &value);
     QCoro::Task<Outcome> perDevice(QString value, QList<BrowserModel> devices);
     // Re-login of the devices with a login line on a platform that has one; clean wipes the

@@ -111,6 +111,34 @@ TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
               QStringLiteral(R"({"meta":"fbacc|pw|SECRET=="})"));
 }
 
+// Leaving the device list while an entry runs: the account synchronisations stop at the next
+// device, the backup of the login state still reaches every device.
+TEST_F(BrowserBatch, AccountSyncStopsWithTheListCookieBackupGoesOn)
+{
+    struct Case
+    {
+        const char *entry;
+        int queuedAfterLeaving;
+    };
+    const Case cases[] = {{"syncFbGroup", 1}, {"sync", 1}, {"syncCookie", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        pickDevices = devices({11, 14});
+        server->clearRequests();
+        nowMs += 60'000;
+        server->setFault(QStringLiteral("POST /task/deze/browser_add"), Standin::Fault::held());
+        auto running = BrowserBatchMenu::run(page.get(), QString::fromLatin1(c.entry));
+        ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+        page.reset();
+        server->clearFaults();
+        EXPECT_EQ(server->releaseHeld(), 1);
+        run(std::move(running));
+        EXPECT_EQ(queued().size(), c.queuedAfterLeaving);
+        page = std::make_unique<QWidget>();
+        page->show();
+    }
+}
+
 TEST_F(BrowserBatch, ReloginWithCleanAsksFirst)
 {
     pickDevices = devices({11});
