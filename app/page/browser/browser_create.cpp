@@ -31,14 +31,6 @@ namespace {
 
 using Kind = BrowserCreateForm::Kind;
 
-QList<qint64> codes(const QList<BrowserExt::Target> &targets)
-{
-    QList<qint64> out;
-    for (const BrowserExt::Target &t : targets)
-        out << t.code;
-    return out;
-}
-
 QPlainTextEdit *editor(int lines, Tr::Make hint)
 {
     auto *e = new QPlainTextEdit;
@@ -73,7 +65,7 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         left->addRow(BrowserOptionWidgets::caption(this, &S::name), BrowserOptionWidgets::pasteEditor(this, names));
     }
     target = BrowserOptionWidgets::targetButton(
-        this, [kind] { return codes(kind == Kind::TwoFa ? BrowserExt::all2FaTarget() : BrowserExt::allTarget()); },
+        this, [kind] { return kind == Kind::TwoFa ? BrowserExt::all2FaTarget() : BrowserExt::allTarget(); },
         [this, rebuild](qint64 code) {
             readControls();
             m_form.chooseTarget(code);

@@ -33,17 +33,19 @@
 
 namespace BrowserOptionWidgets {
 
-QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen)
+QToolButton *targetButton(QWidget *parent, std::function<QList<BrowserExt::Target>()> offered,
+                          std::function<void(qint64)> chosen)
 {
     auto *button = new QToolButton(parent);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *menu = new QMenu(button);
-    // Each target shows its platform's mark before its name, as the button does.
+    // Each target shows its platform's mark before its name as the offered list writes it (X as
+    // "twitter"); the button shows the chosen one's display name.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, offered] {
         menu->clear();
-        for (const qint64 code : offered())
-            menu->addAction(PlatformWidgets::platformIcon(code), BrowserExt::targetById(code).name)->setData(code);
+        for (const BrowserExt::Target &t : offered())
+            menu->addAction(PlatformWidgets::platformIcon(t.code), t.name)->setData(t.code);
     });
     QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toLongLong()); });
     Ask::buttonMenu(button, menu);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/theme/tr.h"
+#include "service/launcher/browser_targets.h"
 
 #include <QCheckBox>
 #include <QList>
@@ -29,7 +30,8 @@ QLabel *caption(QWidget *parent, Tr::Make make);
 
 // A button showing the platform's mark and name; its menu offers the targets given, each with its
 // mark and name, and calls chosen.
-QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen);
+QToolButton *targetButton(QWidget *parent, std::function<QList<BrowserExt::Target>()> offered,
+                          std::function<void(qint64)> chosen);
 void showTarget(QToolButton *button, qint64 code);
 
 // A multi-line input with a "Paste" button that replaces its text with the clipboard's.

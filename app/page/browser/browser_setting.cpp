@@ -35,14 +35,6 @@
 
 namespace {
 
-QList<qint64> creatable()
-{
-    QList<qint64> out;
-    for (const BrowserExt::Target &t : BrowserExt::allTarget())
-        out << t.code;
-    return out;
-}
-
 QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
 {
     if (!page)
@@ -104,7 +96,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     };
     name = new QLineEdit(column);
     form->addRow(BrowserOptionWidgets::caption(column, &S::name), name);
-    target = BrowserOptionWidgets::targetButton(column, creatable, [this](qint64 code) {
+    target = BrowserOptionWidgets::targetButton(column, &BrowserExt::allTarget, [this](qint64 code) {
         readControls();
         m_state.target = code;
         rebuild();

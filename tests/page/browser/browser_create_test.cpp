@@ -216,6 +216,17 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
     // Another segment starts from the defaults.
     QTest::mouseClick(screen.segments().at(2), Qt::LeftButton);
     EXPECT_NE(screen.current(), view);
+    // The 2FA targets are named as the offered list writes them, X in lower case; the button
+    // shows the chosen target's display name.
+    QToolButton *target2fa = screen.current()->target;
+    target2fa->menu()->aboutToShow();
+    QStringList offeredNames;
+    for (QAction *offered : target2fa->menu()->actions())
+        offeredNames << offered->text();
+    EXPECT_EQ(offeredNames, (QStringList{QStringLiteral("Facebook"), QStringLiteral("Instagram"), QStringLiteral("twitter")}));
+    target2fa->menu()->actions().value(2)->trigger();
+    EXPECT_EQ(target2fa->text(), QStringLiteral("Twitter"));
+    EXPECT_EQ(screen.current()->website->text(), QStringLiteral("https://x.com"));
     SecretField *accounts = screen.current()->accounts;
     ASSERT_NE(accounts, nullptr);
     // The 2FA lines are pasted masked; only the eye shows them.
