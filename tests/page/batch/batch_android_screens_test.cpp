@@ -716,4 +716,24 @@ TEST_F(PhoneStartUp, SendableUsersGoToTheBrowserMessageScreen)
                                   QStringLiteral("https://www.tiktok.com/@lead.two")}));
 }
 
+// Every phone batch screen follows a language switch while it is open: each text it shows is the
+// one a screen opened in that language shows, and the typed name stays.
+TEST_F(PhoneScreens, PhoneScreensFollowALanguageSwitch)
+{
+    const Screen screens[] = {
+        {"AndroidBetchCommentPage", {.command = QStringLiteral("DEZE_TIKTOK_COMMENT")}},
+        {"AndroidBetchCommentSinglePage", {.command = QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}},
+        {"AndroidBetchFollowPage", {.command = QStringLiteral("DEZE_TIKTOK_HEART")}},
+        {"AndroidBetchHostPage", {.command = QStringLiteral("DEZE_FACEBOOK_GROUP_ADD")}},
+        {"AndroidBetchHostInfoPage", {.command = QStringLiteral("DEZE_TIKTOK_INFO")}},
+        {"AndroidBetchGroupPostPositionPage", {.command = QStringLiteral("DEZE_FACEBOOK_GROUP_POST")}},
+        {"AndroidBetchMessagePage", {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER")}},
+        {"AndroidBetchMessageSinglePage", {.command = QStringLiteral("DEZE_TIKTOK_MESSAGE")}},
+        {"AndroidBetchShopeeMessagePage", {.command = QStringLiteral("DEZE_SHOPEE_MESSAGE")}},
+        {"AndroidBetchTikTokCardPage", {.command = QStringLiteral("DEZE_TIKTOK_CARD")}},
+        {"AndroidBetchPostPage", {.command = QStringLiteral("DEZE_FACEBOOK_POST")}},
+    };
+    expectEachFollowsALanguageSwitch(screens);
+}
+
 } // namespace

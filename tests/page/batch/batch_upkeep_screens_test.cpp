@@ -497,4 +497,23 @@ TEST_F(UpkeepStartUp, SearchVisits)
     expectRefused(frame, S::seoSeparator());
 }
 
+// Every link, upkeep, chart and search-visit screen follows a language switch while it is open:
+// each text it shows is the one a screen opened in that language shows, and the typed name stays.
+TEST_F(UpkeepScreens, UpkeepScreensFollowALanguageSwitch)
+{
+    const Screen screens[] = {
+        {"BrowserBetchHostPage", {.command = QStringLiteral("DEZE_FACEBOOK_THUMB")}},
+        {"BrowserBetchHostSplitPage", {.command = QStringLiteral("WS_JOIN_GROUP")}},
+        {"BrowserBetchHostSimplePage", {.command = QStringLiteral("DEZE_FACEBOOK_FOLLOW")}},
+        {"BrowserBetchHostSimpleSplitPage", {.command = QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS")}},
+        {"BrowserBetchHostInfoPage", {.command = QStringLiteral("DEZE_FACEBOOK_INFO")}},
+        {"BrowserBetchHostViewPage", {.command = QStringLiteral("DEZE_FACEBOOK_LIVE_VIEW")}},
+        {"BrowserBetchHostEmptyPage", {.command = QStringLiteral("DEZE_FACEBOOK_CLEAN")}},
+        {"BrowserBetchAddFriendPage", {.command = QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS")}},
+        {"BrowserBetchAccountChartPage", {.command = QStringLiteral("DEZE_TIKTOK_CHART_ACCOUNT")}},
+        {"BrowserBetchSeoPage", {.command = QStringLiteral("DEZE_GOOGLE_SEO")}},
+    };
+    expectEachFollowsALanguageSwitch(screens);
+}
+
 } // namespace
