@@ -446,16 +446,9 @@ TEST_F(TaskForms, ACountryChipShowsItsFlagAndBothNames)
     EXPECT_EQ(home->chipLines(), QStringList{QStringLiteral("France")});
     EXPECT_EQ(home->marks(), QStringList{QStringLiteral("FR")});
 
-    CountryModel de, unknown;
-    de.id = 7;
-    de.nameCn = QStringLiteral("德国");
-    de.nameEn = QStringLiteral("Germany");
-    de.codeEn = QStringLiteral("DE");
-    unknown.id = 8;
-    unknown.nameCn = QStringLiteral("某地");
-    unknown.nameEn = QStringLiteral("Somewhere");
-    unknown.codeEn = QStringLiteral("QZ");
-    countries.next = QList<CountryModel>{de, unknown};
+    countries.next = QList<CountryModel>{
+        Record::fromJson<CountryModel>(country(7, QStringLiteral("德国"), QStringLiteral("Germany"), QStringLiteral("DE"))),
+        Record::fromJson<CountryModel>(country(8, QStringLiteral("某地"), QStringLiteral("Somewhere"), QStringLiteral("QZ")))};
     for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
         if (b->property("item").toString() == QLatin1String("many"))
             b->click();
