@@ -191,26 +191,13 @@ CallSettingPage::CallSettingPage(QWidget *parent)
 
 void CallSettingPage::edited(int index, const QString &text)
 {
-    // A text that is no whole number, or one below the field's bound, is marked and not taken:
-    // the copy keeps the last good number and Save refuses until the field is mended.
-    const bool valid = m_state->edit(index, text);
-    Theme::setLook(m_fields.at(index), valid ? Theme::Look::None : Theme::Look::InvalidField);
-    if (!valid)
+    // The field keeps what was typed; the copy holds the number that will be saved.
+    if (m_state->edit(index, text))
         Tools::showWarnToast(S::gtSencond(CallSettingState::bound(index)), {.context = this});
 }
 
 QCoro::Task<> CallSettingPage::save()
 {
-    const CallSettingState::Check check = m_state->check();
-    if (check.field >= 0) {
-        Tools::showWarnToast(S::gtSencond(CallSettingState::bound(check.field)), {.context = this});
-        m_fields.at(check.field)->setFocus();
-        co_return;
-    }
-    if (check.minOverMax) {
-        Tools::showWarnToast(S::callMinOverMax(), {.context = this});
-        co_return;
-    }
     const PressGuard running(m_save);
     if (running.refused())
         co_return; // the first press is still waiting for its answer

@@ -22,13 +22,14 @@ struct CallField
 {
     qint64 CompanyConfigModel::*member;
     qint64 bound;
+    qint64 fallback; // for a text that is no whole number
 };
 
 constexpr CallField CallFields[CallSettingState::Fields] = {
-    {&CompanyConfigModel::callVoiceMin, 5},
-    {&CompanyConfigModel::callVoiceMax, 10},
-    {&CompanyConfigModel::callVideoMin, 5},
-    {&CompanyConfigModel::callVideoMax, 10},
+    {&CompanyConfigModel::callVoiceMin, 5, 10},
+    {&CompanyConfigModel::callVoiceMax, 10, 45},
+    {&CompanyConfigModel::callVideoMin, 5, 10},
+    {&CompanyConfigModel::callVideoMax, 10, 45},
 };
 
 } // namespace
@@ -54,23 +55,10 @@ bool CallSettingState::edit(int index, const QString &text)
     const CallField &field = CallFields[index];
     bool number = false;
     const qint64 typed = text.trimmed().toLongLong(&number);
-    const bool taken = number && typed >= field.bound;
-    m_valid[index] = taken;
-    if (taken)
-        m_copy.*field.member = typed;
-    return taken;
-}
-
-CallSettingState::Check CallSettingState::check() const
-{
-    Check out;
-    for (int i = 0; i < Fields; ++i)
-        if (!m_valid.at(i)) {
-            out.field = i;
-            return out;
-        }
-    out.minOverMax = m_copy.callVoiceMin > m_copy.callVoiceMax || m_copy.callVideoMin > m_copy.callVideoMax;
-    return out;
+    const qint64 taken = number ? typed : field.fallback;
+    const bool raised = taken < field.bound;
+    m_copy.*field.member = raised ? field.bound : taken;
+    return raised;
 }
 
 QCoro::Task<ApiValue<QJsonValue>> CallSettingState::save() const

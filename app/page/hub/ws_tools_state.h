@@ -36,25 +36,14 @@ public:
     // The least number of seconds a field takes.
     static qint64 bound(int index);
 
-    // A typed text: a whole number of at least the field's bound goes into the copy. Anything else
-    // leaves the copy its last good number and marks the field, which Save refuses until mended.
-    // Answers whether the text was taken.
+    // A typed text goes into the copy at once: a text that is no whole number gives the field's
+    // fallback (10 for a minimum, 45 for a maximum), a number below the field's bound gives the
+    // bound. Answers whether the bound was put in place of the number, which the screen warns of.
     bool edit(int index, const QString &text);
-    bool valid(int index) const { return m_valid.at(index); }
-
-    // What stands in the way of a save: a marked field (the first), or a minimum over its maximum.
-    struct Check
-    {
-        int field = -1;          // the first marked field; -1: none
-        bool minOverMax = false; // a minimum above its maximum
-        bool ok() const { return field < 0 && !minOverMax; }
-    };
-    Check check() const;
 
     // Sends the copy; answers the back-end's answer.
     QCoro::Task<ApiValue<QJsonValue>> save() const;
 
 private:
     CompanyConfigModel m_copy;
-    QList<bool> m_valid = QList<bool>(Fields, true);
 };

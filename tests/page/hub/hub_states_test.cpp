@@ -113,7 +113,7 @@ TEST_F(HubStates, TheTemplateListDeletesTheGivenRows)
     EXPECT_EQ(refused.msg, QStringLiteral("no"));
 }
 
-TEST_F(HubStates, CallSettingsTakeOnlyWholeNumbersOverTheirBoundAndSaveTheCopy)
+TEST_F(HubStates, CallSettingsTakeEveryTextWithFallbacksAndBoundsAndSaveTheCopy)
 {
     ApiKeys::companyConfig.remove();
     CallSettingState state;
@@ -126,25 +126,23 @@ TEST_F(HubStates, CallSettingsTakeOnlyWholeNumbersOverTheirBoundAndSaveTheCopy)
     {
         int field;
         const char *text;
-        bool taken;
+        bool raised; // the bound was put in place of the number
         qint64 kept;
     };
     const Case cases[] = {
-        {2, "3", false, 15}, {2, " 5 ", true, 5}, {1, "", false, 30}, {1, "abc", false, 30}, {1, "10", true, 10},
+        {2, "3", true, 5},   {2, " 5 ", false, 5}, {1, "", false, 45},  {1, "abc", false, 45},
+        {0, "x", false, 10}, {1, "10", false, 10}, {3, "-4", true, 10}, {0, "4", true, 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(state.edit(c.field, QString::fromLatin1(c.text)), c.taken);
-        EXPECT_EQ(state.valid(c.field), c.taken);
+        EXPECT_EQ(state.edit(c.field, QString::fromLatin1(c.text)), c.raised);
         EXPECT_EQ(state.value(c.field), c.kept);
     }
-    EXPECT_TRUE(state.check().minOverMax) << "the voice minimum (15) over its maximum (10)";
-    EXPECT_EQ(state.check().field, -1);
-    EXPECT_FALSE(state.edit(3, QStringLiteral("2")));
-    EXPECT_EQ(state.check().field, 3) << "a marked field comes first";
-    ASSERT_TRUE(state.edit(3, QStringLiteral("60")));
-    ASSERT_TRUE(state.edit(0, QStringLiteral("8")));
-    ASSERT_TRUE(state.check().ok());
+    // A minimum over its maximum is no reason to refuse: it is saved as it stands.
+    ASSERT_FALSE(state.edit(0, QStringLiteral("40")));
+    ASSERT_FALSE(state.edit(1, QStringLiteral("20")));
+    ASSERT_FALSE(state.edit(3, QStringLiteral("60")));
+    ASSERT_FALSE(state.edit(0, QStringLiteral("8")));
 
     const ApiValue<QJsonValue> saved = run(state.save());
     ASSERT_TRUE(saved.ok) << saved.msg.toStdString();
@@ -163,7 +161,7 @@ TEST_F(HubStates, CallSettingsTakeOnlyWholeNumbersOverTheirBoundAndSaveTheCopy)
     server->clearFaults();
     server->setFault(QStringLiteral("POST /common/config/update"), slowOnce());
     auto gone = std::make_unique<CallSettingState>();
-    ASSERT_TRUE(gone->edit(2, QStringLiteral("7")));
+    ASSERT_FALSE(gone->edit(2, QStringLiteral("7")));
     auto waiting = gone->save();
     gone.reset();
     EXPECT_TRUE(run(std::move(waiting)).ok);

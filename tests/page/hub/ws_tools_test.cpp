@@ -192,7 +192,7 @@ TEST_F(WsTools, SentMessagesOpenFromAWeeksAnswerThenAskAgainPastFifteenSeconds)
     EXPECT_EQ(server->requestsTo(path).size(), asked + 1);
 }
 
-TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
+TEST_F(WsTools, CallSettingsSaveFallbacksAndBoundsInPlaceOfWhatWasTyped)
 {
     ApiKeys::companyConfig.remove();
     CallSettingPage page;
@@ -202,49 +202,37 @@ TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
                                page.field(3)->text()};
     EXPECT_EQ(shown, QStringList({QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("30")}));
 
+    const auto type = [&page](int field, const QString &text) {
+        page.field(field)->setText(text);
+        Q_EMIT page.field(field)->textEdited(text);
+    };
     struct Case
     {
         int field;
         const char *text;
-        bool refused;
+        bool warned;
     };
     const Case cases[] = {
-        {2, "3", true},   // below 5
-        {2, "5", false},  // the bound itself
-        {1, "", true},    // no number
-        {1, "abc", true}, // no number
-        {1, "10", false},
-        {0, "40", false}, // above the voice maximum (10): refused as a pair
+        {2, "3", true},    // below 5: 5 is saved
+        {2, "5", false},   // the bound itself
+        {1, "", false},    // no number: 45
+        {1, "abc", false}, // no number: 45
+        {1, "10", false},  // the bound itself
+        {0, "40", false},  // above the voice maximum (10): saved as it stands
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("field ") + std::to_string(c.field) + " '" + c.text + "'");
         toasts.texts.clear();
-        page.field(c.field)->clear();
-        QTest::keyClicks(page.field(c.field), QString::fromLatin1(c.text));
-        if (QByteArray(c.text).isEmpty())
-            Q_EMIT page.field(c.field)->textEdited(QString());
-        const bool marked = !page.field(c.field)->styleSheet().isEmpty();
-        EXPECT_EQ(marked, c.refused);
-        // The field keeps what was typed.
+        // The whole text at once: typed key by key, "10" would pass through "1" and warn.
+        type(c.field, QString::fromLatin1(c.text));
+        // The field keeps what was typed and is not marked.
         EXPECT_EQ(page.field(c.field)->text(), QString::fromLatin1(c.text));
-        if (c.refused) {
-            EXPECT_TRUE(toasts.texts.contains(S::gtSencond(c.field % 2 ? 10 : 5)));
-        }
-        // Mended again for the next case.
-        if (c.refused) {
-            page.field(c.field)->clear();
-            QTest::keyClicks(page.field(c.field), QStringLiteral("30"));
-        }
+        EXPECT_TRUE(page.field(c.field)->styleSheet().isEmpty());
+        EXPECT_EQ(toasts.texts.contains(S::gtSencond(c.field % 2 ? 10 : 5)), c.warned);
     }
-    // Voice minimum 40 over a maximum of 10: Save refuses and sends nothing.
+    type(2, QStringLiteral("3"));
+    type(1, QString());
     const int before = int(server->requestsTo(apiPath(QStringLiteral("/common/config/update"))).size());
-    toasts.texts.clear();
-    run(page.save());
-    EXPECT_TRUE(toasts.texts.contains(S::callMinOverMax()));
-    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/common/config/update"))).size(), before);
-
-    page.field(0)->clear();
-    QTest::keyClicks(page.field(0), QStringLiteral("8"));
     // A second press while the first waits sends nothing.
     QCoro::Task<> first = page.save();
     EXPECT_FALSE(page.saveButton()->isEnabled());
@@ -254,10 +242,15 @@ TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
     const auto sent = server->requestsTo(apiPath(QStringLiteral("/common/config/update")));
     ASSERT_EQ(sent.size(), before + 1);
     const QJsonObject body = bodyOf(sent.last()).toObject();
-    EXPECT_EQ(body.value(QStringLiteral("call_voice_min")).toInteger(), 8);
-    EXPECT_EQ(body.value(QStringLiteral("call_voice_max")).toInteger(), 10);
+    EXPECT_EQ(body.value(QStringLiteral("call_voice_min")).toInteger(), 40);
+    EXPECT_EQ(body.value(QStringLiteral("call_voice_max")).toInteger(), 45);
     EXPECT_EQ(body.value(QStringLiteral("call_video_min")).toInteger(), 5);
     EXPECT_EQ(body.value(QStringLiteral("call_video_max")).toInteger(), 30);
+    // Saved again without a change: the same record once more.
+    run(page.save());
+    const auto again = server->requestsTo(apiPath(QStringLiteral("/common/config/update")));
+    ASSERT_EQ(again.size(), before + 2);
+    EXPECT_EQ(bodyOf(again.last()), bodyOf(sent.last()));
     EXPECT_TRUE(body.contains(QStringLiteral("maintenance")));
     // The stored configuration is not changed by the screen.
     EXPECT_FALSE(ApiKeys::companyConfig.find().has_value());
