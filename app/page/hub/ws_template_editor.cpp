@@ -288,17 +288,9 @@ void WsMessageContactsPage::addTyped()
     const QJsonObject v = m_form->value();
     const auto text = [&v](const char *id) { return v.value(QLatin1String(id)).toString(); };
     const ContactInput input{text("nickname"), text("lname"), text("fname"), text("cname"), text("number")};
-    switch (addContact(m_part, input)) {
-    case AddResult::Missing:
-        Tools::showWarnToast(S::pifm(), {.context = this});
-        return;
-    case AddResult::BadNumber:
-        Tools::showWarnToast(S::phoneFormat(), {.context = this});
-        return;
-    case AddResult::Added:
+    // A required field left empty, or a number too short for a card, adds nothing and says nothing.
+    if (addContact(m_part, input) == AddResult::Added)
         take(); // the form keeps its texts
-        return;
-    }
 }
 
 QCoro::Task<> WsMessageContactsPage::selectWsCard()

@@ -295,9 +295,26 @@ TEST_F(WsTemplateEditors, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
     type(contacts->findChild<QLineEdit *>(QStringLiteral("nickname")), QStringLiteral("Ana"));
     type(contacts->findChild<QLineEdit *>(QStringLiteral("cname")), QStringLiteral("Shop"));
     type(contacts->findChild<QLineEdit *>(QStringLiteral("number")), QStringLiteral("123456"));
+    const qsizetype said = toasts.texts.size();
     contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
-    EXPECT_TRUE(toasts.texts.contains(S::phoneFormat())); // too short for a card
+    // Too short for a card: nothing is added and nothing is said.
+    EXPECT_FALSE(toasts.texts.contains(S::phoneFormat()));
+    EXPECT_EQ(toasts.texts.size(), said);
     EXPECT_EQ(contacts->rows()->count(), 0);
+    // A required field of blanks only: the same.
+    const auto retype = [&contacts](const char *name, const QString &text) {
+        auto *field = contacts->findChild<QLineEdit *>(QLatin1String(name));
+        field->clear();
+        type(field, text);
+    };
+    retype("cname", QStringLiteral("  "));
+    retype("number", QStringLiteral("8613812345678"));
+    contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
+    EXPECT_FALSE(toasts.texts.contains(S::pifm()));
+    EXPECT_EQ(toasts.texts.size(), said);
+    EXPECT_EQ(contacts->rows()->count(), 0);
+    retype("cname", QStringLiteral("Shop"));
+    retype("number", QStringLiteral("123456"));
     type(contacts->findChild<QLineEdit *>(QStringLiteral("number")), QStringLiteral("7890"));
     contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
     ASSERT_EQ(contacts->rows()->count(), 1);
