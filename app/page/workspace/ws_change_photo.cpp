@@ -53,8 +53,10 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     m_resource->setObjectName(QStringLiteral("resource"));
     m_local->setChecked(true);
 
-    connect(m_source, &QButtonGroup::buttonClicked, this, [this] {
-        // Another source starts from no picture.
+    connect(m_source, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool on) {
+        // Another source starts from no picture; a click on the source already chosen keeps it.
+        if (!on)
+            return;
         m_chosen.clear();
         refresh();
     });

@@ -185,9 +185,9 @@ TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
     }
 }
 
-// The preview shows the account's picture until one is chosen; Refresh fetches the account's
-// picture anew, and Submit without a choice warns, sends nothing, and still asks the device for
-// the account's picture and reads it anew.
+// The preview shows the account's picture until one is chosen, and keeps a choice until the other
+// source is chosen; Refresh fetches the account's picture anew, and Submit without a choice warns,
+// sends nothing, and still asks the device for the account's picture and reads it anew.
 TEST_F(WorkspacePictures, ThePhotoPagePreviewsAndRefreshesThePicture)
 {
     signIn();
@@ -214,7 +214,11 @@ TEST_F(WorkspacePictures, ThePhotoPagePreviewsAndRefreshesThePicture)
     const QString chosen = server.baseUrl() + QStringLiteral("/static/library/logo.png");
     page.choose(chosen);
     EXPECT_EQ(page.preview()->address(), chosen);
+    QTest::mouseClick(page.localSource(), Qt::LeftButton); // the source already chosen keeps it
+    EXPECT_EQ(page.chosen(), chosen);
+    EXPECT_EQ(page.preview()->address(), chosen);
     QTest::mouseClick(page.resourceSource(), Qt::LeftButton); // another source clears the choice
+    EXPECT_TRUE(page.chosen().isEmpty());
     EXPECT_EQ(page.preview()->address(), account);
 
     EXPECT_EQ(page.refreshButton()->text(), S::settingFresh());
