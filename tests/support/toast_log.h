@@ -4,7 +4,9 @@
 
 #include "kit/toast/toast_pill.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -18,6 +20,21 @@ public:
         if (event->type() == QEvent::Show)
             if (auto *pill = qobject_cast<ToastPill *>(watched))
                 texts << pill->text();
+        return false;
+    }
+};
+
+// Records the colour of every toast that shows while it is installed, by its text: the colour
+// tells the kind (information, success, warning, failure).
+class ToastColours : public QObject
+{
+public:
+    QHash<QString, QColor> shown;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                shown.insert(pill->text(), pill->color());
         return false;
     }
 };

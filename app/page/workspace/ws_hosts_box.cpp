@@ -10,6 +10,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/list/device_card_tap.h"
 #include "kit/list/device_column.h"
+#include "kit/list/pull_refresh.h"
 #include "kit/pick/device_statue_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -78,6 +79,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     // Avatars arrive after the first paint.
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(30); }); // how old a device list a pull accepts
+    // A refused pull is told as information: the list stays as it was.
+    m_cards->pull()->setFailureToast(PullRefresh::FailureToast::Information);
     // The refresh starts the device list's sync and stands disabled until it ends.
     auto *empty = new NoAccountState([this] {
         m_refresh->setEnabled(false);

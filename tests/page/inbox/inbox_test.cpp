@@ -792,17 +792,7 @@ TEST_F(InboxShellFixture, PaintedCardsFollowALanguageSwitch)
 TEST_F(InboxShellFixture, AFailedDeviceListPullIsToldAsANote)
 {
     // The colour of every toast shown, by its text.
-    struct PillColours : QObject
-    {
-        QHash<QString, QColor> shown;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show)
-                if (auto *pill = qobject_cast<ToastPill *>(watched))
-                    shown.insert(pill->text(), pill->color());
-            return false;
-        }
-    } pills;
+    ToastColours pills;
     DmHostBox devices(row(QStringLiteral("facebook")));
     devices.resize(280, 600);
     devices.show();

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
+#include "kit/list/pull_refresh.h"
+#include "kit/theme/theme.h"
 #include "log_text.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -15,6 +17,7 @@
 #include "util/store/settings.h"
 #include "workspace_fixture.h"
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +213,29 @@ TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
     QTest::keyClick(hosts.searchField(), Qt::Key_Delete);
     ASSERT_TRUE(waitUntil([&] { return !hosts.cards()->isShowingEmptyState(); }));
     EXPECT_TRUE(hosts.shown().contains(deviceId));
+}
+
+// A pull of the account column that the back-end refuses tells its message by an information
+// toast, and the cards stay as they were.
+TEST_F(WsCardLists, AFailedPullOfTheAccountColumnIsToldAsInformation)
+{
+    signIn();
+    MvTest::waitTask(Sync::syncAllBrowserDevice(0));
+    WsHostsBox hosts;
+    hosts.resize(280, 700);
+    hosts.show();
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown().contains(deviceId); }));
+    const QList<qint64> before = hosts.shown();
+    server.setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"),
+                    Standin::Fault::envelope(500, QStringLiteral("device list down")));
+    ApiBox::instance().clearCache();
+    ToastColours pills;
+    qApp->installEventFilter(&pills);
+    const auto uninstall = qScopeGuard([&] { qApp->removeEventFilter(&pills); });
+    EXPECT_FALSE(MvTest::waitTask(hosts.cards()->pull()->refresh()));
+    ASSERT_TRUE(waitUntil([&] { return pills.shown.contains(QStringLiteral("device list down")); }));
+    EXPECT_EQ(pills.shown.value(QStringLiteral("device list down")), Theme::Primary) << "an information toast";
+    EXPECT_EQ(hosts.shown(), before);
 }
 
 } // namespace
