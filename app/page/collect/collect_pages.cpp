@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -422,9 +423,16 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     body->addWidget(m_tabs);
     m_pages = new QStackedWidget(m_body);
     body->addWidget(m_pages, 1);
+    // The settings form scrolls within its tab: a task kind's form may hold more fields than the
+    // window has room for, and would otherwise stretch the page past it.
+    auto *settingScroll = new QScrollArea;
+    settingScroll->setObjectName(QStringLiteral("collectSettingScroll"));
+    settingScroll->setWidgetResizable(true);
+    settingScroll->setFrameShape(QFrame::NoFrame);
     m_settingPage = new QWidget;
     new QVBoxLayout(m_settingPage);
-    m_pages->addWidget(m_settingPage);
+    settingScroll->setWidget(m_settingPage);
+    m_pages->addWidget(settingScroll);
     auto *dataPage = new QWidget;
     new QVBoxLayout(dataPage);
     dataPage->layout()->setContentsMargins(0, 0, 0, 0);

@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
@@ -769,6 +770,50 @@ TEST_F(CollectKinds, TheKindsDescriptionShowsAsTyped)
     toasts.texts.clear();
     info->click();
     EXPECT_TRUE(toasts.texts.contains(desc));
+}
+
+// A task kind's form taller than the window scrolls within the Setting tab: the page keeps its
+// height, and the last field and the description under it can be scrolled to.
+TEST_F(CollectKinds, ALongSettingsFormScrollsWithinItsTab)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("vk_user_search"));
+    ASSERT_TRUE(kind);
+    QJsonArray form;
+    for (int index = 0; index < TaskCommonConfig::InputSlots; ++index)
+        form.append(QJsonObject{{"name", QStringLiteral("links%1").arg(index)},
+                                {"index", index},
+                                {"ui_type", "input"},
+                                {"def", ""},
+                                {"label", QStringLiteral("Links %1").arg(index + 1)},
+                                {"show", true},
+                                {"post", true},
+                                {"input_line", 6}});
+    server->state().tables[QStringLiteral("collect_faults")].append(
+        QJsonObject{{"id", 1},
+                    {"kind", kind->code},
+                    {"form", QString::fromUtf8(QJsonDocument(form).toJson(QJsonDocument::Compact))},
+                    {"desc", "Users by keyword"}});
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    ASSERT_TRUE(shownAndLoaded(page, 500));
+    page.selectTab(0);
+    const TaskCommonConfig *settings = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (settings = page.findChild<TaskCommonConfig *>()) != nullptr; }));
+    EXPECT_EQ(settings->findChildren<QPlainTextEdit *>().size(), TaskCommonConfig::InputSlots);
+    QApplication::processEvents();
+    EXPECT_EQ(page.height(), 500);
+    EXPECT_LE(page.minimumSizeHint().height(), 500);
+    auto *scroll = page.findChild<QScrollArea *>(QStringLiteral("collectSettingScroll"));
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->isAncestorOf(settings));
+    ASSERT_TRUE(waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 0; }))
+        << scroll->widget()->height() << " in " << scroll->viewport()->height();
+    QWidget *description = page.findChild<QWidget *>(QStringLiteral("kindDescription"));
+    ASSERT_TRUE(description);
+    EXPECT_TRUE(scroll->isAncestorOf(description));
+    scroll->ensureWidgetVisible(description);
+    QApplication::processEvents();
+    EXPECT_TRUE(description->visibleRegion().boundingRect().height() > 0);
 }
 
 // A page titled by its device's name shows the name as typed, markup-like characters included.

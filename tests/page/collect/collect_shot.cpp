@@ -95,6 +95,8 @@ TEST_F(CollectShot, Save)
     }
     job->selectTab(2);
     saveFile(prefix + QStringLiteral("_job.png"), std::chrono::milliseconds(500));
+    job->selectTab(0);
+    saveFile(prefix + QStringLiteral("_setting.png"), std::chrono::milliseconds(500));
 
     job->selectTab(1);
     ASSERT_TRUE(waitUntil([&] { return job->list() && job->list()->model()->rowCount() > 0; }));
