@@ -56,6 +56,16 @@ protected:
         }
         return rows;
     }
+
+    // Signs in and shows the account column over the synced devices, the fixture's device listed.
+    void showHosts(WsHostsBox &hosts)
+    {
+        signIn();
+        MvTest::waitTask(Sync::syncAllBrowserDevice(0));
+        hosts.resize(280, 700);
+        hosts.show();
+        ASSERT_TRUE(waitUntil([&] { return hosts.shown().contains(deviceId); }));
+    }
 };
 
 // Before the address book is read the tab offers its sync button, which queues the sync task for
@@ -178,12 +188,8 @@ TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
 // leaves none shows the empty state, whose button reads the company's devices again.
 TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
 {
-    signIn();
-    MvTest::waitTask(Sync::syncAllBrowserDevice(0));
     WsHostsBox hosts;
-    hosts.resize(280, 700);
-    hosts.show();
-    ASSERT_TRUE(waitUntil([&] { return hosts.shown().contains(deviceId); }));
+    ASSERT_NO_FATAL_FAILURE(showHosts(hosts));
     const int row = int(hosts.shown().indexOf(deviceId));
     EXPECT_EQ(hosts.count()->text(), QString::number(hosts.shown().size()));
     EXPECT_EQ(hosts.list()->visualRect(hosts.list()->model()->index(row, 0)).height(), 96);
@@ -219,12 +225,8 @@ TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
 // toast, and the cards stay as they were.
 TEST_F(WsCardLists, AFailedPullOfTheAccountColumnIsToldAsInformation)
 {
-    signIn();
-    MvTest::waitTask(Sync::syncAllBrowserDevice(0));
     WsHostsBox hosts;
-    hosts.resize(280, 700);
-    hosts.show();
-    ASSERT_TRUE(waitUntil([&] { return hosts.shown().contains(deviceId); }));
+    ASSERT_NO_FATAL_FAILURE(showHosts(hosts));
     const QList<qint64> before = hosts.shown();
     server.setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"),
                     Standin::Fault::envelope(500, QStringLiteral("device list down")));
