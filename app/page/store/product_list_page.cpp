@@ -26,6 +26,8 @@ using Product = FbSkuModel;
 
 // The data column of the photos.
 constexpr int ImgColumn = 3;
+// The catalogue changes seldom: opening the list and changing page take an answer up to this old.
+constexpr int CatalogueAge = 90;
 
 // A text cut with an ellipsis on one line; the whole text is its tool tip.
 Column<Product> cutOnOneLine(Column<Product> column)
@@ -96,6 +98,10 @@ ProductListPage::ProductListPage(QWidget *parent)
     m_imgs->setParent(m_list);
     ToolButtons::paintDanger(m_list->actionButtons().value(2));
     m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(CatalogueAge);
+    });
     m_list->state().pageSize = 50;
     m_list->table()->setRowHeight(80);
     addWidget(m_list);
@@ -108,7 +114,7 @@ ProductListPage::ProductListPage(QWidget *parent)
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ProductListPage::rowsChanged);
     connect(m_imgs, &ProductImgs::changed, this, &ProductListPage::paintImgs);
     m_list->installEventFilter(this);
-    m_list->state().openLater();
+    m_list->state().openLater(std::chrono::milliseconds(300), CatalogueAge);
 }
 
 QCoro::Task<> ProductListPage::load(int cacheAge)

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -326,6 +327,51 @@ TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
     auto *publish = qobject_cast<ProductPublishPage *>(page->top());
     ASSERT_TRUE(publish);
     EXPECT_TRUE(publish->products().isEmpty()) << "nothing ticked: an empty product field";
+}
+
+// The list reads the catalogue with an answer up to 90 s old when it opens and when a page is
+// chosen, one up to 3 s old by Refresh.
+TEST_F(StorePages, ProductListTakesTheCatalogueUpTo90SecondsOld)
+{
+    // Each load ends in the table drawn again, from the stored answer or a fresh one.
+    int drawn = 0;
+    const auto counted = [&](ProductListPage *list) {
+        QObject::connect(list->list()->table()->model(), &QAbstractItemModel::modelReset, list, [&] { ++drawn; });
+        return list;
+    };
+    const auto loaded = [&](const std::function<void()> &start) {
+        const int before = drawn;
+        start();
+        return waitUntil([&] { return drawn > before; });
+    };
+    ProductListPage *page = nullptr;
+    ASSERT_TRUE(loaded([&] { page = counted(show(new ProductListPage)); }));
+    EXPECT_EQ(page->list()->state().total, 2);
+    QJsonObject added = table("fb_products").first();
+    added.insert(QStringLiteral("id"), 9901);
+    table("fb_products") << added;
+    const auto choosePage = [&] {
+        std::unique_ptr<QMenu> jump(page->list()->pager()->buildJumpMenu(nullptr));
+        ASSERT_FALSE(jump->actions().isEmpty());
+        jump->actions().first()->trigger();
+    };
+
+    nowMs += 60'000;
+    ASSERT_TRUE(loaded(choosePage));
+    EXPECT_EQ(page->list()->state().total, 2) << "a page chosen 60 s on takes the stored answer";
+    ASSERT_TRUE(loaded([&] { page = counted(show(new ProductListPage)); }));
+    EXPECT_EQ(page->list()->state().total, 2) << "so does a list opened then";
+    nowMs += 31'000;
+    ASSERT_TRUE(loaded(choosePage));
+    EXPECT_EQ(page->list()->state().total, 3) << "past 90 s the back-end is asked";
+
+    table("fb_products").removeLast();
+    nowMs += 2'000;
+    run(page->load(3));
+    EXPECT_EQ(page->list()->state().total, 3) << "Refresh within 3 s takes the stored answer";
+    nowMs += 2'000;
+    run(page->load(3));
+    EXPECT_EQ(page->list()->state().total, 2);
 }
 
 TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
