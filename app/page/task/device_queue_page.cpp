@@ -114,6 +114,7 @@ DeviceQueueKind DeviceQueueKind::job()
         .batchJob = true,
         .openingAge = 604800,
         .actionAge = CacheAge::Refresh,
+        .pageAge = CacheAge::Refresh,
     };
 }
 
@@ -130,6 +131,7 @@ DeviceQueueKind DeviceQueueKind::publishWaiting()
         .commandColumn = false, // all of one command
         .openingAge = 600,
         .actionAge = 600,
+        .pageAge = 600,
     };
 }
 
@@ -175,6 +177,10 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     m_list = new ListPage<Task>(std::move(spec), this);
     m_list->state().pageSize = m_kind.pageSize;
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        m_list->state().loadData(m_kind.pageAge);
+    });
     if (m_kind.batchJob) {
         m_filter = new MenuFilterBox([this] { setStatus(-1); }, m_list);
         m_filter->setObjectName(QStringLiteral("statusFilter"));

@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -233,16 +234,22 @@ TEST_F(TimerPages, CreateOpensTheScreenOrSaysThereIsNone)
                             [](const TimerTaskModel &job) { return job.name == QStringLiteral("Empty job"); }));
 }
 
+// A device task of the stand-in's batch job 811, on browser device 301.
+QJsonObject jobTask(qint64 id, qint64 status)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("uid"), 1001},
+            {QStringLiteral("time_id"), 811},
+            {QStringLiteral("device_id"), 301},
+            {QStringLiteral("target"), 2},
+            {QStringLiteral("status"), status},
+            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_POST")}};
+}
+
 TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
 {
     for (int i = 0; i < 120; ++i)
-        table("queue_tasks") << QJsonObject{{QStringLiteral("id"), 7000 + i},
-                                            {QStringLiteral("uid"), 1001},
-                                            {QStringLiteral("time_id"), 811},
-                                            {QStringLiteral("device_id"), 301},
-                                            {QStringLiteral("target"), 2},
-                                            {QStringLiteral("status"), i < 100 ? 3 : 2},
-                                            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_POST")}};
+        table("queue_tasks") << jobTask(7000 + i, i < 100 ? 3 : 2);
     auto *page = show(new DeviceQueuePage(DeviceQueueKind::job(), 811));
     auto &state = page->list()->state();
     ASSERT_TRUE(waitUntil([&] { return state.total == 120; }));
@@ -288,6 +295,42 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(row("queue_tasks", 7110).value(QStringLiteral("status")).toInteger(), 0);
     ASSERT_TRUE(waitUntil([&] { return state.total == 0; })) << "read again at once: none is stopped now";
+}
+
+// A page chosen in the pager is read at the kind's cache age: a job's device tasks take an answer
+// up to 5 s old, an account's Marketplace publish tasks one up to 600 s old.
+TEST_F(TimerPages, DeviceTasksOfAPageChosenTakeTheKindsCacheAge)
+{
+    for (int i = 0; i < 60; ++i)
+        table("queue_tasks") << jobTask(7200 + i, 3);
+    const struct
+    {
+        const char *what;
+        DeviceQueueKind kind;
+        int openingLoads;
+        int pageAge;
+    } cases[] = {{"batch job", DeviceQueueKind::job(), 2, 5},
+                 {"publish tasks", DeviceQueueKind::publishWaiting(), 1, 600}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The kind's rules over the job's tasks of the stand-in, each load's cache age noted.
+        auto ages = std::make_shared<QList<int>>();
+        DeviceQueueKind kind = c.kind;
+        kind.list = [ages, list = DeviceQueueKind::job().list](qint64, qint64 page, int age, qint64 status) {
+            ages->append(age);
+            return list(811, page, age, status);
+        };
+        auto *page = show(new DeviceQueuePage(std::move(kind), 811));
+        auto &state = page->list()->state();
+        ASSERT_TRUE(waitUntil([&] { return ages->size() == c.openingLoads && state.total == 60; }));
+        ages->clear();
+        std::unique_ptr<QMenu> jump(page->list()->pager()->buildJumpMenu(nullptr));
+        ASSERT_FALSE(jump->actions().isEmpty());
+        jump->actions().last()->trigger();
+        ASSERT_TRUE(waitUntil([&] { return !ages->isEmpty(); }));
+        EXPECT_EQ(*ages, QList<int>{c.pageAge});
+        EXPECT_EQ(state.page, int(jump->actions().size()));
+    }
 }
 
 // The tool bar of a job's device tasks in the languages with the longest texts: at the width the
