@@ -24,14 +24,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     small.setPixelSize(Theme::Px::Body);
     setFont(small);
     addAction(Icons::faIcon(Icons::Fa::Search, 14, Theme::Muted), QLineEdit::LeadingPosition);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString line = oneLine(text);
-        if (line != text) {
-            const int cursor = cursorPosition() - int(text.size() - line.size());
-            setText(line);
-            setCursorPosition(qMax(0, cursor));
-        }
-    });
+    keepOneLine(this);
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (m_options.onSubmit)
             m_options.onSubmit(text());
@@ -51,6 +44,18 @@ QString SimpleSearch::oneLine(const QString &text)
     out.remove(QChar(0x2028));
     out.remove(QChar(0x2029));
     return out;
+}
+
+void SimpleSearch::keepOneLine(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString &text) {
+        const QString line = oneLine(text);
+        if (line != text) {
+            const int cursor = field->cursorPosition() - int(text.size() - line.size());
+            field->setText(line);
+            field->setCursorPosition(qMax(0, cursor));
+        }
+    });
 }
 
 void SimpleSearch::pasteOneLine()

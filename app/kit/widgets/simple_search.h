@@ -26,6 +26,8 @@ public:
 
     // The text without its line breaks.
     static QString oneLine(const QString &text);
+    // Keeps a one-line field free of line breaks: those typed or pasted are taken out at once.
+    static void keepOneLine(QLineEdit *field);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

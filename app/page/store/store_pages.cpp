@@ -439,6 +439,7 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     column->addWidget(label);
     m_field = new QLineEdit(b ? b->location : QString(), this);
     m_field->setObjectName(QStringLiteral("position"));
+    SimpleSearch::keepOneLine(m_field); // a pasted location of several lines comes in as one line
     m_field->addAction(Icons::faIcon(Icons::Fa::Font, 14, Theme::Icon), QLineEdit::LeadingPosition);
     m_field->setFixedWidth(380);
     column->addWidget(m_field);

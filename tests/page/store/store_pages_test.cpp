@@ -692,6 +692,13 @@ TEST_F(StorePages, ManagerPanelsAndLocationForm)
     form->field()->setText(QStringLiteral("  Dallas  "));
     run(form->submit());
     EXPECT_EQ(row("browsers", 301).value(QStringLiteral("location")).toString(), QStringLiteral("Dallas"));
+    // The field is one line: the line breaks of a pasted location are taken out.
+    QApplication::clipboard()->setText(QStringLiteral("Austin, \nTexas\r\n USA"));
+    form->field()->clear();
+    form->field()->paste();
+    EXPECT_EQ(form->field()->text(), QStringLiteral("Austin, Texas USA"));
+    run(form->submit());
+    EXPECT_EQ(row("browsers", 301).value(QStringLiteral("location")).toString(), QStringLiteral("Austin, Texas USA"));
 }
 
 } // namespace
