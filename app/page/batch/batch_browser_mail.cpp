@@ -267,6 +267,7 @@ const QList<Spec> &browserMailSpecs()
         mail.submit.checks = {Check::Required};
         mail.own.complete = [](const QJsonObject &form) { return !mailTitles(form).isEmpty() && !mailBodies(form).isEmpty(); };
         mail.submit.builderOnce = "importDezeTaskMailSendFromData";
+        mail.submit.tasksPerPost = 5; // as the mail builder posts them
         // One mail a recipient, its title and body each drawn at random from the variants; the
         // mails dealt over the devices from now on, around the clock.
         mail.submit.expand = [](const Job &job, const BetchEnv &env) {

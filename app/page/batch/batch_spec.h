@@ -362,6 +362,7 @@ struct Submission
     bool contentRequired = false; // the content (or a file) must not be blank
     bool nameRequired = true;     // Required asks for the job name
     int overlaySec = 300;
+    int tasksPerPost = 200;            // queue tasks sent to the back-end in one request
     const char *builderOnce = nullptr; // the scheduler's builder for run mode "once" (or the only one)
     const char *builderAll = nullptr;  // ... for run mode "all"
     Expand expand;

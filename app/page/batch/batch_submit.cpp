@@ -93,7 +93,7 @@ QCoro::Task<BetchResult> submitStream(const Batch::Spec &spec, const Input &inpu
         co_await QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] {
             return std::shared_ptr<TBetchExpand::TaskStream>(spec.submit.stream(job, BetchEnv::system()));
         });
-    co_return co_await TBetch::submitStream(jobId, std::move(stream));
+    co_return co_await TBetch::submitStream(jobId, std::move(stream), spec.submit.tasksPerPost);
 }
 
 Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
@@ -230,7 +230,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         Tools::dismissLoading();
         co_return co_await rollBack(added.value, text, 0, screen);
     }
-    const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
+    const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion), spec.submit.tasksPerPost);
     Tools::dismissLoading();
     co_return co_await told(sent, skipped, added.value, screen);
 }

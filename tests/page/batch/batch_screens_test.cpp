@@ -881,6 +881,7 @@ TEST_F(BatchScreens, MailSubmitsALongPasteWhole)
     const BatchSubmit::Result whole = MvTest::waitTask(frame->submit());
     ASSERT_EQ(whole.outcome, BatchSubmit::Outcome::Done) << whole.message.toStdString();
     EXPECT_EQ(postedTasks().size(), 400) << "a mail to every recipient";
+    EXPECT_EQ(backEnd().requestsTo(QStringLiteral("/b/common/betch_task")).size(), 80) << "five to a request";
     ASSERT_TRUE(waitUntil([&] { return !to->takingIn(); }));
     EXPECT_EQ(to->toPlainText(), recipients);
 
