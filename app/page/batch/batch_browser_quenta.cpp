@@ -4,6 +4,7 @@
 // once, with its position text.
 #include "batch_frame.h"
 #include "batch_quenta.h"
+#include "batch_rules.h"
 #include "model/quenta_data_model.h"
 #include "util/store/quenta_boxes.h"
 
@@ -49,7 +50,7 @@ Spec handPublishRow()
     s.pacing.maxGap = QStringLiteral("7200");
     s.pacing.minFallback = 600;
     s.pacing.maxFallback = 1500;
-    s.pacing.prefixedNumbers = true;
+    s.pacing.readNumber = BatchRules::prefixedNumber; // a sign and "0x" (hexadecimal) are read
     s.chooser.selectAll = true;
     s.chooser.firstTicks = FirstTicks::All;
     s.chooser.refreshTicks = RefreshTicks::None;

@@ -7,6 +7,7 @@
 #include "batch_fb_groups.h"
 #include "batch_frame.h"
 #include "batch_quenta.h"
+#include "batch_rules.h"
 #include "kit/theme/icon_fonts.h"
 #include "util/store/boxes.h"
 
@@ -51,7 +52,7 @@ Spec quentaGroupRow()
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
     s.pacing.gapTimers = false;
-    s.pacing.prefixedNumbers = true;
+    s.pacing.readNumber = BatchRules::prefixedNumber;            // a sign and "0x" (hexadecimal) are read
     s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.submit.nameRequired = false;
     s.own.sections = [](qint64, const QString &) { return QList<FormSection>{{nullptr, {Quenta::positionRow()}}}; };

@@ -141,7 +141,7 @@ Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Cloc
 {
     // A negative gap would run the clock backwards, and a cap below 1 places nothing.
     const auto read = [&spec](const QString &text, qint64 fallback) {
-        return spec.pacing.prefixedNumbers ? prefixedNumber(text).value_or(fallback) : wholeNumber(text, fallback);
+        return spec.pacing.readNumber ? spec.pacing.readNumber(text).value_or(fallback) : wholeNumber(text, fallback);
     };
     const qint64 max = std::max<qint64>(0, read(fields.maxGap, spec.pacing.maxFallback));
     const qint64 min = std::min(std::max<qint64>(0, read(fields.minGap, spec.pacing.minFallback)), max);

@@ -315,7 +315,9 @@ struct PacingRows
 
     bool gapTimers = true;     // the gaps show a timer at their start
     bool dailyNumbers = false; // the daily number shows a number sign at its start
-    bool prefixedNumbers = false; // the three numbers may carry a sign and "0x" (hexadecimal)
+    // The reader of the three numbers' texts, none for a whole number with blanks around it; a
+    // text the reader takes for none stands for the fall-back.
+    std::optional<qint64> (*readNumber)(const QString &text) = nullptr;
 
     bool has(PacingRow row) const { return rows.contains(row); }
     // Leaves the rows out; a screen's table says `pacing.leaveOut({PacingRow::Gaps})`.
