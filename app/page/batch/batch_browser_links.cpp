@@ -80,6 +80,7 @@ const QList<Spec> &browserLinkSpecs()
         Spec split = linkRow("BrowserBetchHostSplitPage");
         split.commands = {"WS_JOIN_GROUP"};
         split.chooser.extraTargets = {PlatformCode::WhatsAppBusiness}; // WhatsApp Business beside WhatsApp
+        split.chooser.numberTargets = {};                              // the device name and the label chip, no number
         split.targets.cardSubtitleOnce = &S::taskPerOne;
         split.pacing.title = &S::sameCommentDuring;
         split.submit.builderOnce = "importDezeTaskHostSplitFromData";

@@ -285,12 +285,12 @@ Batch::DeviceRow BatchDevices::row(int at) const
                 out.host = BrowserExt::isLocal(d) ? Batch::DeviceRow::Host::Here : Batch::DeviceRow::Host::Elsewhere;
             }
         } else {
-            // A WhatsApp device shows its account's picture and, after its name, its number.
-            const bool whatsApp = PlatformCode::isWhatsApp(d.target);
-            out.avatar = whatsApp ? BrowserExt::wsAvatarUrl(d) : d.avatar;
+            // A WhatsApp device shows its account's picture; the number platforms, after the
+            // device name, the account's number.
+            out.avatar = PlatformCode::isWhatsApp(d.target) ? BrowserExt::wsAvatarUrl(d) : d.avatar;
             out.title = d.nick.isEmpty() ? S::noNickName() : d.nick;
             out.subtitle = d.name;
-            if (whatsApp && !d.account.isEmpty())
+            if (m_spec.chooser.numberTargets.contains(d.target) && !d.account.isEmpty())
                 out.subtitle += QStringLiteral(" +") + d.account;
         }
         out.pubPage = d.target == PlatformCode::Facebook && d.pubPage;

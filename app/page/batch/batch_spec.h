@@ -6,6 +6,7 @@
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/file_model.h"
+#include "model/platform_code.h"
 #include "model/task_model.h"
 #include "util/tables/glyph_codes.h"
 #include "util/tbetch/betch_devices.h"
@@ -349,6 +350,8 @@ struct Chooser
     QList<ChooserButton> buttons{ChooserButton::Labels, ChooserButton::SelectAllCaption};
     MessageText title = nullptr;  // the chooser's heading; none: "Select the trumpet ..."
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
+    // Platforms whose rows show the account's number after the device name.
+    QList<qint64> numberTargets{PlatformCode::WhatsApp, PlatformCode::WhatsAppBusiness};
     bool hostLine = false;        // icon rows show the hosting computer under the device name
     bool phoneBadge = false;      // phone rows show the machine position before the name
     // The targets are a list of the screen's own on the right (no device chooser).

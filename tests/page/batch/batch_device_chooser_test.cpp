@@ -134,7 +134,8 @@ TEST_F(DeviceChooser, LabelChoiceListsAgain)
 
 // What a row shows: the platform's icon and the device name for the icon platforms (generic
 // browser, YouTube and Reddit on the pasted-link messages), else the account's picture, its nick
-// and the device name, a WhatsApp number after it; the public-homepage marker; the label chip.
+// and the device name, a WhatsApp number after it where the screen shows one; the public-homepage
+// marker; the label chip.
 TEST_F(DeviceChooser, RowsAsDrawn)
 {
     BrowserModel fb = device(31, 2, 7001, true);
@@ -165,6 +166,28 @@ TEST_F(DeviceChooser, RowsAsDrawn)
         EXPECT_EQ(row->target, target);
         EXPECT_EQ(row->title, QStringLiteral("Device %1").arg(40 + target));
         EXPECT_TRUE(row->subtitle.isEmpty());
+    }
+
+    // A WhatsApp account's number follows its device name where the screen lists numbers to send
+    // from, not on the group joins, whose rows hold the device name and the label chip only.
+    BrowserModel ws = device(61, 1);
+    ws.account = QStringLiteral("447700900061");
+    browsers({ws});
+    const struct
+    {
+        const char *screen;
+        QString subtitle;
+    } numbers[] = {
+        {"BrowserBetchMessageSingleWsPage", QStringLiteral("Device 61 +447700900061")},
+        {"BrowserBetchHostSplitPage", QStringLiteral("Device 61")},
+    };
+    for (const auto &c : numbers) {
+        SCOPED_TRACE(c.screen);
+        BatchDevices whatsApp(spec(c.screen), 1);
+        whatsApp.open();
+        const std::optional<Batch::DeviceRow> row = whatsApp.rowById(61);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->subtitle, c.subtitle);
     }
 }
 
