@@ -160,11 +160,11 @@ QCoro::Task<> TikTokAccountChart::choose(qint64 dayStart, int cacheAge)
     // Only the latest choice is shown: a slower answer for another day never replaces it.
     if (!self || !day)
         co_return;
-    if (!day->ok) {
-        Tools::showFailToast(day->message, {.context = this});
-        co_return;
-    }
+    // The figures are always the chosen day's; a list that could not be read counts as empty, and
+    // the failure is told.
     apply(*day);
+    if (!day->ok)
+        Tools::showFailToast(day->message, {.context = this});
 }
 
 QCoro::Task<> TikTokAccountChart::refresh()

@@ -15,21 +15,18 @@ TikTokChartState::~TikTokChartState() = default;
 
 QCoro::Task<ChartDay::Loaded> TikTokChartState::loadFromBackEnd(qint64 dayStart, int cacheAge)
 {
+    // Both lists are the chosen day's, a list whose call failed an empty one; the first failure's
+    // message says why.
     ChartDay::Loaded out;
     out.start = dayStart;
     const ApiPage<TiktokAccountInfoModel> accounts = co_await BusApi::apiTiktokAccountChartList(dayStart, cacheAge);
-    if (!accounts.ok) {
-        out.message = accounts.msg;
-        co_return out;
-    }
     const ApiPage<TiktokAccountVideoInfoModel> videos = co_await BusApi::apiTiktokVideoChartList(dayStart, cacheAge);
-    if (!videos.ok) {
-        out.message = videos.msg;
-        co_return out;
-    }
-    out.ok = true;
-    out.accounts = accounts.list;
-    out.videos = videos.list;
+    out.ok = accounts.ok && videos.ok;
+    out.message = !accounts.ok ? accounts.msg : videos.msg;
+    if (accounts.ok)
+        out.accounts = accounts.list;
+    if (videos.ok)
+        out.videos = videos.list;
     co_return out;
 }
 

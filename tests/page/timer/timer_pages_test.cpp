@@ -834,7 +834,7 @@ TEST_F(TimerPages, ChartVideoCardsOpenTheVideoOrTheAccount)
     EXPECT_NE(S::playNum(), QStringLiteral("Playback volume"));
 }
 
-// The chart shows a day only when both of its lists arrived, and only the day last chosen.
+// The chart shows the day last chosen: a list whose call failed counts as empty, and the failure is told.
 TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
 {
     auto *chart = show(new TikTokAccountChart);
@@ -852,11 +852,18 @@ TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
     EXPECT_EQ(chart->videoCards()->rows().size(), 1);
     EXPECT_EQ(chart->cardValues().size(), 7);
 
+    const qint64 chosenDay = chart->days().at(1).start;
+    QJsonObject account = server->state().tiktokAccounts.first();
+    account.insert(QStringLiteral("at"), chosenDay + 60);
+    account.insert(QStringLiteral("followers"), 1200);
+    server->state().tiktokAccounts << account;
     server->setFault(QStringLiteral("GET /common/tiktok/video_chart/<day>/<page>/<size>"), Standin::Fault::envelope(500, QStringLiteral("charts down")));
-    run(chart->choose(chart->days().at(1).start, 0));
+    run(chart->choose(chosenDay, 0));
     EXPECT_TRUE(toasted(QStringLiteral("charts down")));
-    EXPECT_EQ(chart->totals().followers, 3400) << "the previous day stays whole";
+    EXPECT_EQ(chart->chosen(), chosenDay);
+    EXPECT_EQ(chart->totals().followers, 1200) << "the chosen day's accounts, never the previous day's";
     EXPECT_EQ(chart->accounts().size(), 1);
+    EXPECT_TRUE(chart->videoCards()->rows().isEmpty()) << "the list that could not be read is empty";
 
     // Of two overlapping loads only the later choice is shown.
     server->clearFaults();
