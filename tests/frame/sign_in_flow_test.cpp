@@ -428,7 +428,8 @@ TEST_F(SignInFlow, ResetStoresNothingAndLeavingItEarlyStays)
     ASSERT_TRUE(form);
     QPointer<RegFormState> state = form->state();
     state->country = DialCodes::find(QStringLiteral("US"));
-    state->backDelay = 50ms;
+    // No wait before going back: the form's deletion is still pending when its step back comes.
+    state->backDelay = 0ms;
     QStringList successes, failures;
     QObject::connect(state, &RegFormState::success, [&](const QString &t) { successes << t; });
     QObject::connect(state, &RegFormState::failure, [&](const QString &t) { failures << t; });

@@ -7,6 +7,7 @@
 #include "api/bus_api_session.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
+#include "page/routes/router.h"
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
 #include "util/text/sign_in_rules.h"
@@ -114,8 +115,12 @@ QCoro::Task<> RegFormState::submitApply()
         Settings::phone.set(phone);
         Settings::countryCode.set(countryCode);
     }
+    // Back to the sign-in after a moment, unless the operator has left the form meanwhile (its
+    // deletion may still be pending then): they stay where they went.
+    const QPointer<Router> router(Navigation::router());
+    const QString shown = router ? router->location() : QString();
     Q_EMIT success(S::success());
     co_await QCoro::sleepFor(backDelay);
-    if (alive)
+    if (alive && (!router || router->location() == shown))
         Navigation::go(QStringLiteral("/wbox/login"));
 }
