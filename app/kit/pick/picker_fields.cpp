@@ -5,8 +5,6 @@
 #include "model/fbrowser_model.h"
 #include "util/store/boxes.h"
 
-#include <QLocale>
-
 #include <type_traits>
 
 namespace {
@@ -47,11 +45,13 @@ QString idAndName(const R &record)
     return QStringLiteral("%1-%2").arg(record.id).arg(record.name);
 }
 
-// A one-record field, its chip as `chip` writes it; a record of id 0 counts as none.
+// A one-record field, its chip as `chip` writes it (with `line` under it and `mark` before it,
+// where given); a record of id 0 counts as none.
 template<typename R>
 PickerField *single(const std::optional<R> &initial, const QString &hint, const QString &label,
                     std::function<QString(const R &)> chip, std::function<PickerSpec<R>(QVariantList held)> picker,
-                    std::function<void(const std::optional<R> &)> changed, QWidget *parent)
+                    std::function<void(const std::optional<R> &)> changed, QWidget *parent,
+                    std::function<QString(const R &)> line = {}, std::function<ChipMark(const R &)> mark = {})
 {
     PickerFieldSpec<R> spec;
     spec.single = true;
@@ -61,6 +61,9 @@ PickerField *single(const std::optional<R> &initial, const QString &hint, const 
         spec.initial = {*initial};
     spec.id = [](const R &r) { return QVariant(r.id); };
     spec.chip = std::move(chip);
+    spec.line = std::move(line);
+    if (mark)
+        spec.mark = std::move(mark);
     spec.picker = std::move(picker);
     spec.changed = [changed = std::move(changed)](const QList<R> &held) {
         if (changed)
@@ -205,15 +208,15 @@ PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hi
 PickerField *country(const std::optional<CountryModel> &initial, const QString &hint, const QString &label,
                      std::function<void(const std::optional<CountryModel> &)> changed, QWidget *parent)
 {
+    // The chip: the country's flag, its Chinese name and its English name under it (the English
+    // name alone for a country without a Chinese one).
     return single<CountryModel>(
-        initial, hint, label,
-        [](const CountryModel &c) {
-            return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
-        },
+        initial, hint, label, [](const CountryModel &c) { return c.nameCn.isEmpty() ? c.nameEn : c.nameCn; },
         [](QVariantList held) {
             return PickerKinds::get().countries(PickerKinds::CountryKind::Country, heldIds(held), true);
         },
-        std::move(changed), parent);
+        std::move(changed), parent, [](const CountryModel &c) { return c.nameCn.isEmpty() ? QString() : c.nameEn; },
+        [](const CountryModel &c) { return ChipMarks::flag(c.codeEn); });
 }
 
 PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,

@@ -46,8 +46,8 @@ PickerField *proxyGroup(const std::optional<ProxyGroupModel> &initial, const QSt
 PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hint, const QString &label,
                      qint64 ownerId, std::function<void(const std::optional<LabelModel> &)> changed,
                      QWidget *parent = nullptr);
-// One country of the back-end's list, its chip in the language of the moment (the Chinese name
-// under Chinese, where the country has one; else the English); the dialog opens with it ticked.
+// One country of the back-end's list, its chip the country's flag with its Chinese name over its
+// English name (the English alone where it has no Chinese one); the dialog opens with it ticked.
 PickerField *country(const std::optional<CountryModel> &initial, const QString &hint, const QString &label,
                      std::function<void(const std::optional<CountryModel> &)> changed, QWidget *parent = nullptr);
 // One file of the resource library whose extension is listed ("png,jpg,jpeg").

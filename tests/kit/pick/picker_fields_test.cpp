@@ -16,12 +16,13 @@
 
 namespace {
 
-CountryModel countryOf(qint64 id, const QString &en, const QString &cn)
+CountryModel countryOf(qint64 id, const QString &en, const QString &cn, const QString &code = {})
 {
     CountryModel c;
     c.id = id;
     c.nameEn = en;
     c.nameCn = cn;
+    c.codeEn = code;
     return c;
 }
 
@@ -53,23 +54,29 @@ protected:
     QList<std::optional<CountryModel>> reported;
 };
 
-TEST_F(CountryFieldTest, TheChipSpeaksTheLanguageOfTheMoment)
+// The chip shows the country's flag and its Chinese name over its English name, whatever the
+// language; a country without a Chinese name shows its English name alone.
+TEST_F(CountryFieldTest, TheChipShowsTheFlagAndBothNames)
 {
     struct Case
     {
         QLocale::Language language;
         CountryModel held;
         const char *chip;
+        QStringList lines;
     };
     const Case cases[] = {
-        {QLocale::English, countryOf(7, QStringLiteral("Malaysia"), QStringLiteral("马来西亚")), "Malaysia"},
-        {QLocale::Chinese, countryOf(7, QStringLiteral("Malaysia"), QStringLiteral("马来西亚")), "马来西亚"},
-        {QLocale::Chinese, countryOf(8, QStringLiteral("Kosovo"), QString()), "Kosovo"},
+        {QLocale::English, countryOf(7, QStringLiteral("Malaysia"), QStringLiteral("马来西亚"), QStringLiteral("MY")), "马来西亚", {QStringLiteral("Malaysia")}},
+        {QLocale::Chinese, countryOf(7, QStringLiteral("Malaysia"), QStringLiteral("马来西亚"), QStringLiteral("MY")), "马来西亚", {QStringLiteral("Malaysia")}},
+        {QLocale::Chinese, countryOf(8, QStringLiteral("Kosovo"), QString(), QStringLiteral("XK")), "Kosovo", {QString()}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chip);
         QLocale::setDefault(QLocale(c.language));
-        EXPECT_EQ(field(c.held)->chips(), QStringList{QString::fromUtf8(c.chip)});
+        PickerField *shown = field(c.held);
+        EXPECT_EQ(shown->chips(), QStringList{QString::fromUtf8(c.chip)});
+        EXPECT_EQ(shown->chipLines(), c.lines);
+        EXPECT_EQ(shown->marks(), QStringList{c.held.codeEn});
     }
     EXPECT_TRUE(field(std::nullopt)->chips().isEmpty());
     EXPECT_TRUE(field(countryOf(0, QStringLiteral("None"), QString()))->chips().isEmpty()) << "id 0 is no country";
