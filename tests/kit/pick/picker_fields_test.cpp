@@ -149,15 +149,14 @@ TEST_F(PhoneFieldTest, ChipsShowTheNameOverTheUuid)
 TEST_F(PhoneFieldTest, ProxyGroupAndLabelChipsTellTheirDeleteInOneText)
 {
     const QString fixed = QString::fromUtf8("删除");
-    ProxyModel proxy;
-    proxy.id = 5;
-    proxy.name = QStringLiteral("exit-5");
-    ProxyGroupModel group;
-    group.id = 6;
-    group.name = QStringLiteral("Europe");
-    LabelModel label;
-    label.id = 7;
-    label.name = QStringLiteral("VIP");
+    const auto named = []<typename R>(R record, qint64 id, const QString &name) {
+        record.id = id;
+        record.name = name;
+        return record;
+    };
+    const ProxyModel proxy = named(ProxyModel{}, 5, QStringLiteral("exit-5"));
+    const ProxyGroupModel group = named(ProxyGroupModel{}, 6, QStringLiteral("Europe"));
+    const LabelModel label = named(LabelModel{}, 7, QStringLiteral("VIP"));
     const QList<PickerField *> oneRecord{
         PickerFields::proxy(proxy, QString(), QStringLiteral("Proxy"), 1001, {}, window.get()),
         PickerFields::proxyGroup(group, QString(), QStringLiteral("Group"), 1001, {}, window.get()),
