@@ -41,8 +41,9 @@ bool Shell::start(const QString &program, const QStringList &arguments, const QS
         limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted <= limit.rlim_max ? wanted : limit.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &limit);
     });
-    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { drain(QProcess::StandardOutput); });
-    connect(m_process, &QProcess::readyReadStandardError, this, [this] { drain(QProcess::StandardError); });
+    // Only the standard output goes to the stream; the error output is not kept anywhere.
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &Shell::drain);
     connect(m_process, &QProcess::finished, this, [this](int code) {
         HelperLifetime::forgetGroup(m_group);
         m_group = 0;
@@ -89,9 +90,8 @@ void Shell::kill()
     m_process = nullptr;
 }
 
-void Shell::drain(QProcess::ProcessChannel channel)
+void Shell::drain()
 {
-    m_process->setReadChannel(channel);
     while (m_process->canReadLine()) {
         const QString line = QString::fromUtf8(m_process->readLine()).trimmed();
         if (!line.isEmpty() && m_output)

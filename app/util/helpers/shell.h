@@ -20,9 +20,9 @@ Q_SIGNALS:
 };
 
 // A named shell that runs helper programs: always a program and an argument list, never a command
-// text. Its standard output and error go, line by line, into the stream it was given. Each program
-// leads a process group of its own, and dies with the application (HelperLifetime), even when the
-// application crashes.
+// text. Its standard output goes, line by line, into the stream it was given; its error output is
+// dropped. Each program leads a process group of its own, and dies with the application
+// (HelperLifetime), even when the application crashes.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ Q_SIGNALS:
     void finished(int exitCode);
 
 private:
-    void drain(QProcess::ProcessChannel channel);
+    void drain();
 
     QPointer<LineStream> m_output;
     QProcess *m_process = nullptr;

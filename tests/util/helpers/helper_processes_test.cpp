@@ -522,6 +522,22 @@ TEST_F(HelperProcessTest, AReplacedShellsProcessEnds)
     qDeleteAll(shells);
 }
 
+// A helper's standard output reaches its log stream line by line; what it writes to its error
+// output does not.
+TEST_F(HelperProcessTest, AShellPassesOnlyTheStandardOutput)
+{
+    LineStream lines;
+    QStringList seen;
+    QObject::connect(&lines, &LineStream::lineAdded, &lines, [&seen](const QString &line) { seen << line; });
+    Shell shell(&lines);
+    bool ended = false;
+    QObject::connect(&shell, &Shell::finished, &shell, [&ended] { ended = true; });
+    ASSERT_TRUE(shell.start(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QStringLiteral("echo first; echo wrong >&2; echo second")}));
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+}
+
 TEST_F(HelperProcessTest, CleanUpEndsOnlyTheRecordedProcessesOfThatName)
 {
     const QString sleep = QStringLiteral("/bin/sleep");
