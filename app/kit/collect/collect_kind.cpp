@@ -2,11 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_kind.h"
 
+#include "generated/l10n.h"
 #include "util/net/web_links.h"
 
 #include <QUrl>
 
 namespace Collect {
+
+QString BatchButton::traceLabel() const
+{
+    return (title ? title() : S::userTrace()) + QLatin1Char('\n') + (detail ? detail() : S::userTraceDesc());
+}
 
 QString completed(const QString &origin, const QString &value)
 {

@@ -67,8 +67,13 @@ struct BatchButton
     };
     Screen screen;
     QString taskCmd; // "DEZE_FACEBOOK_MESSENGER", ...
-    // The second line of the tracking button; null: "Like-Comment-Add friends-Automatic Message".
+    // The two lines of the tracking button; null: the common pair, "Full process customer
+    // acquisition tracking" (`userTrace`) over "Like-Comment-Add friends-Automatic Message".
+    MessageText title = nullptr;
     MessageText detail = nullptr;
+
+    // The tracking button's label in the current language: the title over the detail.
+    QString traceLabel() const;
 };
 
 // What the batch screens read for their lead-fed targets: the kind whose export query counts and

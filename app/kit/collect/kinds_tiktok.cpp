@@ -33,8 +33,9 @@ QString ttHome(const CollectRow &row)
     return ttAddress(row, "search");
 }
 
-const QList<BatchButton> TtBatch = {{BatchButton::Message, QStringLiteral("DEZE_TIKTOK_MESSAGE")},
-                                    {BatchButton::Comment, QStringLiteral("DEZE_TIKTOK_HOME_COMMENT"), &S::userTraceDesc2}};
+const QList<BatchButton> TtBatch = {
+    {BatchButton::Message, QStringLiteral("DEZE_TIKTOK_MESSAGE")},
+    {BatchButton::Comment, QStringLiteral("DEZE_TIKTOK_HOME_COMMENT"), &S::userTrace2, &S::userTraceDesc2}};
 
 // id, uid, <head>, device_id, at, search, <tail>: the writer's order of the TikTok rows (all but the video links).
 CollectApi::Schema ttSchema(QList<Field> head, QList<Field> tail = {})

@@ -75,7 +75,8 @@ QList<CollectKind> youtubeKinds()
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin),
                           Ex::time()},
         .batch = {{BatchButton::Message, QStringLiteral("DEZE_YOUTUBE_MESSAGE")},
-                  {BatchButton::Comment, QStringLiteral("DEZE_YOUTUBE_HOME_COMMENT"), &S::userTraceDesc2}},
+                  {BatchButton::Comment, QStringLiteral("DEZE_YOUTUBE_HOME_COMMENT"), &S::userTrace2,
+                   &S::userTraceDesc2}},
         // The batch screens work on the videos found.
         .source = CollectSource{QStringLiteral("YOUTUBE_VIDEO_LINK"),
                                 [](const CollectRow &row) { return completed(YoutubeOrigin, row.text("website")); }},

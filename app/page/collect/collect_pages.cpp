@@ -732,9 +732,7 @@ QWidget *CollectJobPage::exportForm()
         if (!canComment || button.screen != Collect::BatchButton::Comment)
             continue;
         auto *trace = new QPushButton(form);
-        Tr::text(trace, [detail = button.detail] {
-            return S::userTrace() + QLatin1Char('\n') + (detail ? detail() : S::userTraceDesc());
-        });
+        Tr::text(trace, [button] { return button.traceLabel(); });
         trace->setFixedWidth(380);
         connect(trace, &QPushButton::clicked, this, [this, button] { handOff(button); });
         column->addWidget(trace);

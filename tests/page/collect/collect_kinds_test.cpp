@@ -1049,9 +1049,10 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     }
     EXPECT_EQ(Collect::kind(QStringLiteral("whatsapp_group_valid"))->shellScreen(),
               QStringLiteral("BrowserWhatsappGroupInvalidPage"));
-    // YouTube: the keyword kind's tracking button has its own second line; the blogger kind none.
+    // YouTube: the keyword kind's tracking button has its own two lines; the blogger kind none.
     const Collect::CollectKind *videos = Collect::kind(QStringLiteral("youtube_video_link"));
     ASSERT_TRUE(videos && videos->batch.size() == 2);
+    EXPECT_EQ(videos->batch.last().title, &S::userTrace2);
     EXPECT_EQ(videos->batch.last().detail, &S::userTraceDesc2);
     CollectRow video;
     video.json = {{"search", "k"}, {"website", "/watch?v=1"}, {"at", 0}};

@@ -145,10 +145,13 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
             ASSERT_TRUE(kind->source);
             EXPECT_EQ(Collect::sourceKind(c.source), kind);
         }
-        // The TikTok tracking button's second line is "Like+Comment-Add Follow", X's the default.
+        // The TikTok tracking button reads `userTrace2` over "Like+Comment-Add Follow", X's the
+        // common pair.
         for (const Collect::BatchButton &button : kind->batch) {
             if (button.screen == Collect::BatchButton::Comment) {
-                EXPECT_EQ(button.detail, kind->code.startsWith(QLatin1String("tiktok_")) ? &S::userTraceDesc2 : nullptr);
+                const bool tiktok = kind->code.startsWith(QLatin1String("tiktok_"));
+                EXPECT_EQ(button.title, tiktok ? &S::userTrace2 : nullptr);
+                EXPECT_EQ(button.detail, tiktok ? &S::userTraceDesc2 : nullptr);
             }
         }
     }
@@ -456,7 +459,7 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
         QString tab;
     };
     const QString message = QStringLiteral("✉ ") + S::betchMessage();
-    const QString tiktokTrace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc2();
+    const QString tiktokTrace = S::userTrace2() + QLatin1Char('\n') + S::userTraceDesc2();
     const QString xTrace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc();
     const QList<Case> cases{
         {"tiktok_user_geo", {message, tiktokTrace}, S::betchDeal()},
@@ -539,7 +542,7 @@ TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
         if (button->isVisible() && button->objectName() != QLatin1String("collectExport"))
             buttons << button->text();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("✉ ") + S::betchMessage(),
-                                    S::userTrace() + QLatin1Char('\n') + S::userTraceDesc2()}));
+                                    S::userTrace2() + QLatin1Char('\n') + S::userTraceDesc2()}));
 
     Boxes::phones().remove(phone);
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); })) << "the phone was removed";
