@@ -13,6 +13,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/entry_menu.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
@@ -233,14 +234,16 @@ QStringList entries()
 
 QMenu *menu(QWidget *page, QWidget *anchor)
 {
-    auto *out = new QMenu(anchor);
+    auto *out = new EntryMenu(anchor);
     out->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry &e : Entries) {
         QAction *a = out->addAction(entryText(e));
         a->setData(QString::fromLatin1(e.value));
-        // The one entry that destroys devices stands out in red.
-        if (qstrcmp(e.value, "delete") == 0)
+        // The one entry that destroys devices stands out in red, its mark and its text.
+        if (qstrcmp(e.value, "delete") == 0) {
             a->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger));
+            EntryMenu::setLook(a, EntryMenu::Look::Danger);
+        }
     }
     QPointer<QWidget> target(page);
     QObject::connect(out, &QMenu::triggered, page, [target](QAction *a) {

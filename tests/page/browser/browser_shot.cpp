@@ -6,10 +6,13 @@
 // MV_SHOT_LANG picks the interface language ("zh", ...).
 #include "api/label_api.h"
 #include "hall_shot.h"
+#include "generated/l10n.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/entry_menu.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "model/topic.h"
+#include "page/browser/browser_box_page.h"
 #include "page/browser/browser_create.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_screens.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace std::chrono_literals;
 
@@ -90,6 +94,16 @@ TEST_F(BrowserShot, Save)
     BrowserKeys::cateSel.set(2);
     saveFile(QStringLiteral("browser_list_facebook.png"), 500ms);
     BrowserKeys::cateSel.set(0);
+    // The batch menu over the list: "batch delete" in red, its mark and its text.
+    BrowserBoxPage *list = view->findChild<BrowserBoxPage *>();
+    ASSERT_TRUE(list);
+    for (QToolButton *button : list->findChildren<QToolButton *>())
+        if (button->toolTip() == S::betchDeal())
+            button->click();
+    EntryMenu *batch = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (batch = list->findChild<EntryMenu *>()) && batch->isVisible(); }));
+    ASSERT_TRUE(MvShot::saveFile(batch, QStringLiteral("browser_batch_menu.png"), 300ms));
+    batch->close();
 
     router->go(QStringLiteral("/browser_create"));
     BrowserCreate *create = nullptr;
