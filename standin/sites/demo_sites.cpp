@@ -107,6 +107,8 @@ QByteArray RobotSites::answer(const QByteArray &body, const QHash<QString, DemoS
 {
     const QString address = QString::fromUtf8(body).trimmed();
     const DemoSite site = pages.contains(address) ? pages.value(address) : demoSite(address);
+    if (site.unreadable)
+        return QJsonDocument(QJsonObject{{QStringLiteral("code"), site.code}}).toJson(QJsonDocument::Compact);
     QJsonObject tech;
     for (const QString &name : site.tech)
         tech.insert(name, QJsonObject());

@@ -25,6 +25,7 @@ struct DemoSite
     int code = 0;
     QStringList tech;
     QString body;
+    bool unreadable = false; // the robot answers {"code": 0} with neither technologies nor page
 };
 DemoSite demoSite(const QString &address);
 

@@ -220,6 +220,7 @@ QCoro::Task<> drainDomainQueue(quint64 run)
 
 struct RobotPage
 {
+    bool answered = false; // the robot's answer came and was read
     bool fetched = false;
     QString error;
     QStringList tech;
@@ -251,6 +252,7 @@ QCoro::Task<RobotPage> fetchDomainPage(QNetworkAccessManager &network, QString a
         page.error = reply->errorString();
         co_return page;
     }
+    page.answered = true;
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
     const QJsonObject answer = doc.object();
@@ -403,8 +405,12 @@ QCoro::Task<> startRequest(quint64 run, bool quick, QStringList contentKeywords,
             continue;
         }
         const RobotPage page = co_await fetchDomainPage(network, *address, timeout);
-        countRequest(run);
+        // One for the answer that came, one for a failed step: an answer the job cannot read
+        // counts twice, a fetch that got none once.
+        if (page.answered)
+            countRequest(run);
         if (!page.error.isEmpty()) {
+            countRequest(run);
             logger().info(QStringLiteral("domain search %1: %2").arg(*address, page.error));
             continue;
         }

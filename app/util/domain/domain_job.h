@@ -23,7 +23,7 @@ struct DomainJobState
     quint64 run = 0;                          // raised at every start: tasks of an older run end
     QStringList queue;                        // entries waiting for a worker
     qint64 index = 0;                         // source entries taken so far, skipped ones included
-    qint64 requestCount = 0;                  // answers and failed fetches
+    qint64 requestCount = 0;                  // one for each answer, one for each failed fetch step
     qint64 held = 0;                          // entries taken by workers, not yet finished
     QString lastError;                        // why the last run gave up, for the panel
 };

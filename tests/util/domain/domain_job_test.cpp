@@ -230,6 +230,29 @@ TEST_F(DomainJobTest, WithoutTheRobotEveryEntryIsCountedAndTheJobEnds)
     EXPECT_TRUE(storedDomains().isEmpty());
 }
 
+// The counter takes one for an answer and one for a step that failed, so an answer of the wrong
+// shape counts twice.
+TEST_F(DomainJobTest, TheRequestCounterCountsAnswersAndFailedSteps)
+{
+    Standin::DemoSite odd;
+    odd.unreadable = true;
+    robot.setPage(QStringLiteral("http://odd.com"), odd);
+    const struct
+    {
+        const char *entry;
+        qint64 counted;
+    } cases[] = {{"shop2.com", 1}, {"down1.com", 1}, {"odd.com", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        DomainKeys::searchSelf.set(QString::fromLatin1(c.entry));
+        runJob();
+        EXPECT_EQ(domainJob().requestCount, c.counted);
+    }
+    waitForRows(1);
+    MvTest::spin(50ms);
+    EXPECT_EQ(storedDomains(), QStringList{QStringLiteral("http://shop2.com")});
+}
+
 TEST_F(DomainJobTest, StopEndsTheRunAndOldTasksNeverJoinTheNext)
 {
     QStringList list;
