@@ -74,6 +74,8 @@ void goSoon(const QString &location)
 }
 
 constexpr int HostColumnWidth = 280;
+// A contact's category: a label of this size in the category's colour, after the name.
+constexpr int CategoryMarkSize = 18;
 
 QLabel *plainLabel(const QString &text, QWidget *parent, bool bold = false, bool muted = false)
 {
@@ -453,7 +455,7 @@ protected:
         CardPaint::text(p, lines.name, displayName(contact), CardPaint::font(Theme::Px::Body, true), Theme::Text);
         if (const auto category = Boxes::contactCategories().find(contact.groupId))
             CardPaint::glyph(p, lines.mark, Icons::Fa::Tag, QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
-                             14);
+                             CategoryMarkSize);
         QRect under = lines.under;
         under.setLeft(under.left()
                       + CardPaint::countryFlag(p, under.left(), under, QString::number(contact.number), 12));
@@ -655,7 +657,7 @@ void WaapiChatCard::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
     CardPaint::text(p, places.name, displayName(contact), CardPaint::font(Theme::Px::Body, true), Theme::Text);
     if (const auto category = Boxes::contactCategories().find(contact.groupId); category && !places.mark.isEmpty())
         CardPaint::glyph(p, places.mark, Icons::Fa::Tag, QColor::fromRgba(Tools::hexStringToHexInt(category->color)),
-                         14);
+                         CategoryMarkSize);
     if (!places.mute.isEmpty())
         CardPaint::glyph(p, places.mute, Icons::Fa::VolumeXmark, Theme::QuietGlyph, 15);
     if (!places.time.isEmpty())

@@ -14,6 +14,7 @@
 #include "painted_rows.h"
 #include "picker_rows.h"
 #include "util/store/boxes.h"
+#include "util/text/tools_text.h"
 #include "wa_contacts_fixture.h"
 #include "websocket/wa_chats.h"
 
@@ -479,6 +480,49 @@ TEST_F(WaapiListsTest, ChatRowsOpenSelectAndShowTheirMarks)
     EXPECT_FALSE(ticked.tick.isEmpty());
     EXPECT_EQ(PaintedRows::tipAt(view, ticked.name.center()), plusNumber(danaRecord.number)) << "the name moved past the tick";
     EXPECT_EQ(chats.shownChats(), (QList<qint64>{61, 62}));
+}
+
+// A contact's category stands after its name as a label 18 high in the category's colour, in
+// the chat list and in the contact list alike.
+TEST_F(WaapiListsTest, TheCategoryMarkStandsEighteenHighInBothLists)
+{
+    WaChats::pushWaPersonChats(11, 61);
+    const QColor colour = QColor::fromRgba(Tools::hexStringToHexInt(Boxes::contactCategories().find(7031)->color));
+    // How high the colour stands in a part of a picture (in logical pixels).
+    const auto heightIn = [&](const QImage &shown, const QRect &part) {
+        const qreal ratio = shown.devicePixelRatio();
+        int top = -1;
+        int bottom = -1;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (shown.pixelColor(QPoint(x, y) * ratio) == colour) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    // On a row's first line, left of a trailing button.
+    const auto markHeight = [&](QListView *view) {
+        const QRect row = PaintedRows::rectOf(view, QStringLiteral("61"));
+        return heightIn(view->viewport()->grab().toImage(), QRect(row.left(), row.top(), row.width() - 50, 30));
+    };
+    const int eighteen = heightIn(Icons::faIcon(Icons::Fa::Tag, 18, colour).pixmap(18, 18).toImage(), QRect(0, 0, 18, 18));
+    ASSERT_GT(eighteen, 0);
+    WaChatsBoxPage chats(11);
+    chats.resize(280, 600);
+    chats.show();
+    ASSERT_TRUE(PaintedRows::exposed(chats));
+    ASSERT_TRUE(waitUntil([&] { return chats.shownChats() == QList<qint64>{61}; }));
+    EXPECT_EQ(markHeight(chats.list()->view()), eighteen) << "chat list";
+
+    WaapiContactBoxPage contacts(11, 1);
+    contacts.resize(280, 600);
+    contacts.show();
+    ASSERT_TRUE(PaintedRows::exposed(contacts));
+    ASSERT_TRUE(waitUntil([&] { return contacts.shownContacts().contains(61); }));
+    auto *cards = contacts.findChild<CardList<WaContact> *>(QStringLiteral("WaapiContacts"));
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(markHeight(cards->view()), eighteen) << "contact list";
 }
 
 } // namespace
