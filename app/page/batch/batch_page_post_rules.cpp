@@ -3,7 +3,6 @@
 #include "batch_page_post_rules.h"
 
 #include <QHash>
-#include <QPair>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -70,14 +69,14 @@ QString pageAddress(const QString &pageId)
 QList<Betch::PageMedia> publishMap(const QList<Registered> &files)
 {
     QList<Betch::PageMedia> out;
-    QHash<QPair<QString, qint64>, qsizetype> at;
+    QHash<QString, qsizetype> at;
     for (const Registered &f : files) {
         if (f.md5.isEmpty())
             continue; // a task without a digest would post nothing
-        const QPair<QString, qint64> key{f.pageId, f.deviceId};
-        auto it = at.find(key);
+        // One entry per page: a page held by a second device posts its files by the first.
+        auto it = at.find(f.pageId);
         if (it == at.end()) {
-            it = at.insert(key, out.size());
+            it = at.insert(f.pageId, out.size());
             out.append({f.pageId, f.deviceId, {}});
         }
         out[*it].files << f.md5;

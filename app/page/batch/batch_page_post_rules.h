@@ -55,8 +55,8 @@ struct Registered
     qint64 deviceId = 0;
     QString md5;
 };
-// The publish map: one entry per page and device, in the order the entries first received a file;
-// files without a digest are left out.
+// The publish map: one entry per page, in the order the pages first received a file, posted by the
+// device of the first record that brought the page a file; files without a digest are left out.
 QList<Betch::PageMedia> publishMap(const QList<Registered> &files);
 
 } // namespace Batch::PagePost

@@ -47,15 +47,16 @@ namespace {
 TEST(PagePostRules, MapKeepsEachDeviceAndDropsEmptyDigests)
 {
     using Batch::PagePost::Registered;
-    // The same page held by two devices: each device posts its own folder's files.
+    // The same page held by two devices: one entry, whose files the first record's device posts.
     const QList<Betch::PageMedia> map = Batch::PagePost::publishMap(
-        {{"p1", 301, "a"}, {"p1", 302, "b"}, {"p2", 301, ""}, {"p1", 301, "c"}, {"p2", 301, "d"}});
-    ASSERT_EQ(map.size(), 3);
+        {{"p1", 301, "a"}, {"p1", 302, "b"}, {"p2", 302, ""}, {"p1", 301, "c"}, {"p2", 301, "d"}});
+    ASSERT_EQ(map.size(), 2);
     EXPECT_EQ(map.at(0).pageId, QStringLiteral("p1"));
     EXPECT_EQ(map.at(0).deviceId, 301);
-    EXPECT_EQ(map.at(0).files, (QStringList{"a", "c"}));
-    EXPECT_EQ(map.at(1).deviceId, 302);
-    EXPECT_EQ(map.at(2).files, QStringList{"d"});
+    EXPECT_EQ(map.at(0).files, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(map.at(1).pageId, QStringLiteral("p2"));
+    EXPECT_EQ(map.at(1).deviceId, 301); // the record without a digest brought the page nothing
+    EXPECT_EQ(map.at(1).files, QStringList{"d"});
     EXPECT_TRUE(Batch::PagePost::publishMap({{"p", 1, ""}}).isEmpty());
 }
 
@@ -256,8 +257,9 @@ TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
     QMap<qint64, QList<QJsonObject>> byDevice;
     for (const QJsonObject &t : tasks)
         byDevice[t.value(QStringLiteral("device_id")).toInteger()] << t;
-    ASSERT_EQ(byDevice.value(301).size(), 3);
-    ASSERT_EQ(byDevice.value(302).size(), 1); // the second device's record posts its own folder
+    // The second device's record of the same page adds its folder to the first's, posted by the first.
+    ASSERT_EQ(byDevice.value(301).size(), 4);
+    EXPECT_FALSE(byDevice.contains(302));
     for (const QJsonObject &t : tasks) {
         const QJsonObject c = QJsonDocument::fromJson(t.value(QStringLiteral("config")).toString().toUtf8()).object();
         EXPECT_EQ(c.value(QStringLiteral("pid")).toString(), QStringLiteral("9001"));
