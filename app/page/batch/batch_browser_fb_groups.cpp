@@ -76,6 +76,8 @@ QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, 
     for (const FacebookGroupModel &g : std::as_const(groups)) {
         const std::optional<BrowserModel> &d = deviceOf(g.deviceId);
         OwnTarget t = BatchRules::accountTarget(g.deviceId, g.id, d);
+        t.accountAvatar = d ? d->avatar : QString();
+        t.avatar = g.avatar;
         t.title = g.name;
         t.chip = g.tag;
         t.trailing = g.at ? Tools::timestampToStr(g.at) : QString();

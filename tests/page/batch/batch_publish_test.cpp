@@ -78,6 +78,7 @@ BrowserModel device(qint64 id, qint64 label)
     BrowserModel b;
     b.id = id;
     b.name = QStringLiteral("Device %1").arg(id);
+    b.avatar = QStringLiteral("https://pic.test/device-%1.png").arg(id);
     b.label = label;
     return b;
 }
@@ -89,6 +90,7 @@ FacebookGroupModel group(qint64 id, qint64 device, const char *gid, const char *
     g.deviceId = device;
     g.groupId = QLatin1String(gid);
     g.name = QStringLiteral("G%1").arg(id);
+    g.avatar = QStringLiteral("https://pic.test/group-%1.png").arg(id);
     g.tag = QLatin1String(tag);
     return g;
 }
@@ -115,6 +117,11 @@ TEST(FbGroups, PrepareAndFirstTicks)
     EXPECT_EQ(keys(all), (QStringList{"11", "10", "12", "13"}));
     EXPECT_EQ(Batch::FbGroups::firstOfRuns(all), (QSet<QString>{"11", "10", "13"}));
     EXPECT_EQ(all.last().subtitle, QString()) << "an account not in the box has no name";
+    // A row pairs the account's picture with the group's; an account not in the box has none.
+    EXPECT_EQ(all.first().accountAvatar, QStringLiteral("https://pic.test/device-1.png"));
+    EXPECT_EQ(all.first().avatar, QStringLiteral("https://pic.test/group-11.png"));
+    EXPECT_EQ(all.last().accountAvatar, QString());
+    EXPECT_EQ(all.last().avatar, QStringLiteral("https://pic.test/group-13.png"));
     EXPECT_EQ(keys(Batch::FbGroups::prepare(groups, "1", {}, lookup)), (QStringList{"11", "10", "13"}));
     EXPECT_EQ(keys(Batch::FbGroups::prepare(groups, "0", {7}, lookup)), (QStringList{"11", "12"}));
 }
