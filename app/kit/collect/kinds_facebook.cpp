@@ -119,7 +119,9 @@ QList<CollectKind> facebookUserKinds()
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::activity, "location"),
                           Ex::text(&S::artnum, "website"), Ex::time()},
         .batch = FbBatch,
-        .source = fbSource("FACEBOOK_USER_ACTIVE"),
+        // The lead is the examined home (`search`); `website` holds the number of posts.
+        .source = {{QStringLiteral("FACEBOOK_USER_ACTIVE"),
+                    [](const CollectRow &row) { return completed(FacebookOrigin, row.text("search")); }}},
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_user_geo"),

@@ -1010,6 +1010,24 @@ TEST(CollectFacebook, LikersKeepTheirLinksAsSent)
     EXPECT_EQ(likes->source->target(row), QStringLiteral("https://www.facebook.com/some.user"));
 }
 
+// The batch screens' target of a lead: the examined home for the activity and detection kinds,
+// the collected home for the others.
+TEST(CollectFacebook, LeadTargetsReadTheLinkFieldOfTheirKind)
+{
+    CollectRow row;
+    row.json = {{"search", "/examined.home"}, {"website", "12"}, {"location", "Paris"}, {"at", 0}};
+    const QList<std::pair<const char *, const char *>> cases{
+        {"facebook_user_active", "https://www.facebook.com/examined.home"},
+        {"facebook_user_detect", "https://www.facebook.com/examined.home"},
+        {"facebook_user_geo", "https://www.facebook.com/12"},
+    };
+    for (const auto &[code, target] : cases) {
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(kind && kind->source) << code;
+        EXPECT_EQ(kind->source->target(row), QLatin1String(target)) << code;
+    }
+}
+
 // LinkedIn and Pinterest: which member each action addresses, and which kinds hand rows on.
 TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
 {
