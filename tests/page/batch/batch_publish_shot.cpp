@@ -56,6 +56,10 @@ TEST_F(BatchPublishShot, Save)
                               {"avatar", ""},
                               {"at", 1767225600 + i * 3600},
                               {"tag", i % 3 ? "" : "vip"}};
+    // The first group with its picture on the stand-in's file store; the others show their initial.
+    const QString groupPicture = QStringLiteral("/static/avatar/5000.png");
+    server.state().tables[QStringLiteral("im_users")] << QJsonObject{{"avatar", groupPicture}};
+    groups[0].insert(QStringLiteral("avatar"), server.baseUrl() + groupPicture);
 
     auto open = [&](const char *command) -> BatchFrame * {
         Navigation::go(QStringLiteral("/timerTask/") + QLatin1String(command));
