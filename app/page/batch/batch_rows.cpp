@@ -143,7 +143,8 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QStr
 }
 
 // The start day: a text field that takes typing, and a calendar from 2025-01-01 to 3030-01-01
-// opened on the field's date (today when the field holds none).
+// opened on the field's date; while the field holds no date the calendar stays shut and the text
+// is corrected by hand.
 FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -157,12 +158,14 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
     row->addWidget(calendar);
     QObject::connect(field, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
     QObject::connect(calendar, &QToolButton::clicked, box, [box, field, calendar, edit] {
+        const QDate current = QDate::fromString(field->text().trimmed(), Qt::ISODate);
+        if (!current.isValid())
+            return;
         auto *picker = new QCalendarWidget(box);
         picker->setWindowFlags(Qt::Popup);
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->setDateRange(QDate(2025, 1, 1), QDate(3030, 1, 1));
-        const QDate current = QDate::fromString(field->text().trimmed(), Qt::ISODate);
-        picker->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+        picker->setSelectedDate(current);
         QObject::connect(picker, &QCalendarWidget::clicked, box, [picker, field, edit](QDate date) {
             const QString text = date.toString(Qt::ISODate);
             field->setText(text);

@@ -20,6 +20,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -275,6 +276,27 @@ TEST_F(PublishScreens, RedditPosts)
         got << c.value(QStringLiteral("title")).toString() + QLatin1Char(':') + c.value(QStringLiteral("content")).toString();
     }
     EXPECT_EQ(got, (QStringList{QStringLiteral("A:first"), QStringLiteral("B:second"), QStringLiteral("A:first")}));
+
+    // The calendar opens on the typed start day, and not at all while the text is no date.
+    auto *startDay = frame->findChild<QLineEdit *>(QStringLiteral("startDayField"));
+    ASSERT_NE(startDay, nullptr);
+    QToolButton *calendar = startDay->parentWidget()->findChild<QToolButton *>();
+    ASSERT_NE(calendar, nullptr);
+    const auto shownCalendar = [frame]() -> QCalendarWidget * {
+        for (QCalendarWidget *c : frame->findChildren<QCalendarWidget *>())
+            if (c->isVisible())
+                return c;
+        return nullptr;
+    };
+    startDay->setText(QStringLiteral("next week"));
+    calendar->click();
+    EXPECT_EQ(shownCalendar(), nullptr);
+    startDay->setText(QStringLiteral("2027-03-04"));
+    calendar->click();
+    QCalendarWidget *picker = shownCalendar();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->selectedDate(), QDate(2027, 3, 4));
+    picker->close();
 }
 
 // Page creation: each list in a line-numbered editor; the lists must line up; three pages on the first of the ticked accounts' runs.
