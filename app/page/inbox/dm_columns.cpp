@@ -49,6 +49,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -90,6 +91,47 @@ void dmText(QPainter *p, const QRect &rect, const QString &text, int px, bool bo
                 QFontMetrics(f).elidedText(text.simplified(), Qt::ElideRight, rect.width()));
 }
 
+// The title of a device's card: its nickname in bold, or the placeholder in italics.
+struct DmTitle
+{
+    QString text;
+    QFont font;
+    QColor color;
+};
+
+DmTitle dmTitle(const BrowserModel &d)
+{
+    QFont f = QApplication::font();
+    if (d.nick.isEmpty()) {
+        f.setPixelSize(Theme::Px::Caption);
+        f.setItalic(true);
+        return {S::noNickName(), f, Theme::Muted};
+    }
+    f.setPixelSize(Theme::Px::CardTitle);
+    f.setBold(true);
+    // A line break in a nickname from outside shows as a blank.
+    return {d.nick.simplified(), f, Theme::Ink};
+}
+
+// Lays a title out in lines `width` wide, broken between words and inside a word only where the
+// word is wider than a line; answers how many lines it takes.
+int dmWrap(QTextLayout &layout, int width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const int spacing = QFontMetrics(layout.font()).lineSpacing();
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, lines * spacing));
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(1, lines);
+}
+
 QString dmDeviceName(const BrowserModel &d)
 {
     return d.nick.isEmpty() ? d.name : d.nick;
@@ -116,7 +158,7 @@ void dmAvatar(QPainter *p, const QRect &rect, const QString &name, const QString
 // ---- DmHostCardDelegate ----------------------------------------------------------------------
 
 DmHostCardDelegate::DmHostCardDelegate(DmPlatform row, QObject *parent)
-    : CardDelegate<BrowserModel>(RowHeight, parent)
+    : CardDelegate<BrowserModel>(row.facebookRules ? RowHeight : 0, parent)
     , m_row(std::move(row))
 {
 }
@@ -150,7 +192,15 @@ DmHostCardDelegate::Geometry DmHostCardDelegate::geometry(const QRect &row, cons
     // The picture, 52 across, level with the title and the line under it.
     g.avatar = QRect(g.card.left() + 10, g.card.top() + 3, DeviceAvatar, DeviceAvatar);
     g.settings = QRect(g.card.right() - 32, g.card.top() + 14, 26, 26);
-    const int statusTop = g.card.top() + 64;
+    g.title = QRect(g.avatar.right() + 10, g.card.top() + 9, g.settings.left() - 6 - (g.avatar.right() + 10), 20);
+    if (!m_row.facebookRules) {
+        // The whole title: what it takes beyond one line moves the rest of the card down.
+        const DmTitle title = dmTitle(d);
+        QTextLayout layout(title.text, title.font);
+        g.titleLines = dmWrap(layout, g.title.width());
+        g.below = (g.titleLines - 1) * QFontMetrics(title.font).lineSpacing();
+    }
+    const int statusTop = g.card.top() + 64 + g.below;
     const QString chip = chipText(d);
     if (!chip.isEmpty()) {
         QFont f;
@@ -200,27 +250,38 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     p->drawRoundedRect(g.card, 8, 8);
     dmAvatar(p, g.avatar, dmDeviceName(d), d.avatar);
 
-    int left = g.avatar.right() + 10;
-    const int right = g.settings.left() - 6;
-    const QRect titleLine(left, g.card.top() + 9, right - left, 20);
-    if (m_row.facebookRules && d.pubPage) {
-        // A public homepage is marked before its title.
-        const QString mark = S::publicPage() + QStringLiteral("●");
-        QFont f = option.font;
-        f.setPixelSize(Theme::Px::Caption);
-        f.setBold(true);
-        const int w = std::min(QFontMetrics(f).horizontalAdvance(mark) + 4, titleLine.width() / 2);
-        dmText(p, QRect(left, titleLine.top(), w, 20), mark, Theme::Px::Caption, true, false, Theme::Online);
-        left += w;
+    const int right = g.title.right() + 1;
+    if (m_row.facebookRules) {
+        // One line: a public homepage's mark, then the nickname (or the placeholder) cut to its room.
+        int left = g.title.left();
+        if (d.pubPage) {
+            const QString mark = S::publicPage() + QStringLiteral("●");
+            QFont f = option.font;
+            f.setPixelSize(Theme::Px::Caption);
+            f.setBold(true);
+            const int w = std::min(QFontMetrics(f).horizontalAdvance(mark) + 4, g.title.width() / 2);
+            dmText(p, QRect(left, g.title.top(), w, 20), mark, Theme::Px::Caption, true, false, Theme::Online);
+            left += w;
+        }
+        if (d.nick.isEmpty())
+            dmText(p, QRect(left, g.title.top(), right - left, 20), S::noNickName(), Theme::Px::Caption, false, true,
+                   Theme::Muted);
+        else
+            dmText(p, QRect(left, g.title.top(), right - left, 20), d.nick, Theme::Px::CardTitle, true, false,
+                   Theme::Ink);
+    } else {
+        // Whole, on its lines; the first in the middle of the title's room, as a one-line title sits.
+        const DmTitle title = dmTitle(d);
+        QTextLayout layout(title.text, title.font);
+        dmWrap(layout, g.title.width());
+        p->setPen(title.color);
+        const qreal first = g.title.top() + (g.title.height() - QFontMetrics(title.font).lineSpacing()) / 2.0;
+        layout.draw(p, QPointF(g.title.left(), first));
     }
-    if (d.nick.isEmpty())
-        dmText(p, QRect(left, titleLine.top(), right - left, 20), S::noNickName(), Theme::Px::Caption, false, true,
-               Theme::Muted);
-    else
-        dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, Theme::Px::CardTitle, true, false, Theme::Ink);
     const int sub = g.avatar.right() + 10;
+    const int lineTop = g.card.top() + 31 + g.below;
     // Where the device is hosted: a laptop on this computer, a cast elsewhere.
-    const QRect hostMark(sub - 3, g.card.top() + 31, 18, 18);
+    const QRect hostMark(sub - 3, lineTop, 18, 18);
     if (BrowserExt::isLocal(d)) {
         dmGlyph(p, hostMark, Icons::Fa::Laptop, Theme::Muted, 11);
     } else {
@@ -230,12 +291,11 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     }
     // Facebook names the device; the others name it beside a nickname and show the host otherwise.
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
-    dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, Theme::Px::Caption, false, false,
-           Theme::Muted);
+    dmText(p, QRect(sub + 16, lineTop, right - sub - 16, 18), second, Theme::Px::Caption, false, false, Theme::Muted);
     dmGlyph(p, g.settings, Icons::Fa::Sliders, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
-    p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
+    p->drawLine(g.card.left() + 10, g.card.top() + 58 + g.below, g.card.right() - 10, g.card.top() + 58 + g.below);
     const QColor &green = Theme::Online;
     int mark = 0;
     if (m_row.facebookRules && d.block)
@@ -263,6 +323,11 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     }
 }
 
+int DmHostCardDelegate::cardHeight(const BrowserModel &device, int width) const
+{
+    return RowHeight + geometry(QRect(0, 0, width, RowHeight), device).below;
+}
+
 bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                    const QModelIndex &index)
 {
@@ -272,7 +337,7 @@ bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, c
     const Geometry g = geometry(option.rect, *d);
     const QPoint pos = event->pos();
     QString tip = DeviceColumn::partTip(g, pos);
-    if (tip.isEmpty() && QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
+    if (tip.isEmpty() && QRect(g.avatar.right() + 7, g.card.top() + 31 + g.below, 18, 18).contains(pos))
         tip = d->host;
     for (const auto &[rect, text] : g.tips)
         if (tip.isEmpty() && rect.contains(pos))
@@ -351,8 +416,9 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     // A device list that could not be loaded again is a note: the cards stay as they were.
     m_cards->pull()->setFailureToast(PullRefresh::FailureToast::Information);
     m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a device's picture came
-    // The cards' own words (the placeholder for a missing nickname) follow a language switch.
-    m_cards->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
+    // The cards' own words (the placeholder for a missing nickname) follow a language switch, and
+    // a title shown whole is measured again in them.
+    connect(S::notifier(), &LanguageNotifier::languageChanged, m_cards, [this] { m_cards->cardModel()->refreshRows(); });
     column->addWidget(m_cards, 1);
 
     const auto hit = [delegate = m_delegate](const BrowserModel &d, const QRect &rect, const QPoint &pos) {

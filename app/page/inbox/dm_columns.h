@@ -22,12 +22,13 @@ class QTabBar;
 // Paints the card of one device of a direct-message inbox: avatar, nick (or a placeholder), where
 // it runs, the settings button, and a status line with the invalid-account and store marks
 // (Facebook), online, task automation, last start, proxy and its delay chip ("PRESET" behind a
-// pre-proxy). Tells which part a click hit.
+// pre-proxy). Facebook's title keeps to one line, cut with "…"; the other platforms' is shown
+// whole, on as many lines as it takes, the card growing with it. Tells which part a click hit.
 class DmHostCardDelegate : public CardDelegate<BrowserModel>
 {
     Q_OBJECT
 public:
-    static constexpr int RowHeight = 96;
+    static constexpr int RowHeight = 96;    // a card whose title takes one line
     static constexpr int DeviceAvatar = 52; // the device's picture, in pixels
     enum class Part { Card, Settings, Proxy, Badge };
 
@@ -44,11 +45,15 @@ public:
 
 protected:
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const BrowserModel &device) const override;
+    int cardHeight(const BrowserModel &device, int width) const override;
 
 private:
     struct Geometry
     {
         QRect card, avatar, settings, proxy, badge;
+        QRect title; // where the title's lines start (one line high; more lines go on below)
+        int titleLines = 1;
+        int below = 0;                     // how far the lines under the title move down for its further lines
         QList<QPair<QRect, QString>> tips; // the status marks with their tooltips
     };
     Geometry geometry(const QRect &row, const BrowserModel &device) const;

@@ -1372,26 +1372,35 @@ QImage paintedCard(const InboxConversation &c)
     return paintedCard(card, c);
 }
 
+// A device card's delegate with its measure and its painting in reach.
+struct OpenDeviceCard : DmHostCardDelegate
+{
+    using DmHostCardDelegate::cardHeight;
+    using DmHostCardDelegate::DmHostCardDelegate;
+
+    // The card of the device painted on white, 280 wide and `height` high.
+    QImage painted(const BrowserModel &d, int height = RowHeight) const
+    {
+        QImage image(280, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = QApplication::font();
+        paintCard(&p, option, d);
+        return image;
+    }
+};
+
 // A device card's picture (here its initial on a disc, under a 2-wide light ring) is 52 across.
 TEST_F(InboxShellFixture, ADeviceCardsPictureIs52Across)
 {
-    struct Painted : DmHostCardDelegate
-    {
-        using DmHostCardDelegate::DmHostCardDelegate;
-        using DmHostCardDelegate::paintCard;
-    } card(*DmPlatforms::byPlatform(QStringLiteral("vk")));
+    const OpenDeviceCard card(*DmPlatforms::byPlatform(QStringLiteral("vk")));
     BrowserModel d;
     d.id = 9;
     d.nick = QStringLiteral("Vera");
-    QImage image(280, DmHostCardDelegate::RowHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    option.font = QApplication::font();
-    card.paintCard(&p, option, d);
-    p.end();
+    const QImage image = card.painted(d);
     const QColor disc = ChatPalette::colorByMsg(d.nick);
     // Across the picture's middle: the disc, inside a ring half of whose width lies on it.
     int first = -1;
@@ -1403,6 +1412,65 @@ TEST_F(InboxShellFixture, ADeviceCardsPictureIs52Across)
         }
     ASSERT_GE(first, 0);
     EXPECT_NEAR(last - first + 1, 52 - 2, 2);
+}
+
+// A device card's title: Facebook's keeps to one line, cut; the other platforms' is shown whole,
+// the card growing by the lines it takes and its lower lines (the status row with the proxy mark)
+// moving down with it. The missing nickname's placeholder is such a title too, measured again in
+// the language switched to.
+TEST_F(InboxShellFixture, ADeviceCardsTitleIsWholeBesideFacebook)
+{
+    const OpenDeviceCard facebook(*DmPlatforms::byPlatform(QStringLiteral("facebook")));
+    const OpenDeviceCard vk(*DmPlatforms::byPlatform(QStringLiteral("vk")));
+    BrowserModel d;
+    d.id = 9;
+    d.nick = QStringLiteral("Bartholomew Maximilian Fitzgerald-Worthington Store Account");
+    EXPECT_EQ(facebook.cardHeight(d, 280), DmHostCardDelegate::RowHeight);
+    const int tall = vk.cardHeight(d, 280);
+    ASSERT_GT(tall, DmHostCardDelegate::RowHeight);
+    BrowserModel shortNick = d;
+    shortNick.nick = QStringLiteral("Vera");
+    EXPECT_EQ(vk.cardHeight(shortNick, 280), DmHostCardDelegate::RowHeight);
+    BrowserModel unnamed = d;
+    unnamed.nick.clear();
+    EXPECT_GT(vk.cardHeight(unnamed, 280), DmHostCardDelegate::RowHeight) << "the placeholder is not cut either";
+
+    // The title's further lines are painted in the title's ink, and the proxy mark is where a tap
+    // finds it, below them.
+    const auto inkRows = [&](const OpenDeviceCard &card, int height) {
+        const QImage image = card.painted(d, height);
+        int rows = 0;
+        for (int y = 3 + 9 + 20; y < height; ++y)
+            for (int x = 70; x < 240; ++x)
+                if (QColor(image.pixel(x, y)) == Theme::Ink) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    EXPECT_EQ(inkRows(facebook, DmHostCardDelegate::RowHeight), 0) << "one line";
+    EXPECT_GT(inkRows(vk, tall), 0) << "the title goes on below its first line";
+    const int below = tall - DmHostCardDelegate::RowHeight;
+    const QRect rect(0, 0, 280, tall);
+    const QPoint proxy(280 - 6 - 1 - 8 - 11, 3 + 64 + below + 9);
+    EXPECT_EQ(vk.hit(d, rect, proxy), DmHostCardDelegate::Part::Proxy);
+    EXPECT_EQ(vk.hit(d, rect, proxy - QPoint(0, below)), DmHostCardDelegate::Part::Card);
+
+    // In the column: the placeholder's card is measured in the language switched to.
+    addPlatformDevices();
+    loadDevices();
+    DmHostBox devices(*DmPlatforms::byPlatform(QStringLiteral("vk")));
+    devices.resize(280, 600);
+    devices.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&devices));
+    QListView *view = devices.cards()->view();
+    ASSERT_TRUE(waitUntil([&] { return view->model()->rowCount() == 1; }));
+    const auto height = [&] { return view->visualRect(view->model()->index(0, 0)).height(); };
+    ASSERT_TRUE(waitUntil([&] { return height() > DmHostCardDelegate::RowHeight; })) << "the English placeholder wraps";
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const bool shorter = waitUntil([&] { return height() == DmHostCardDelegate::RowHeight; });
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_TRUE(shorter) << "the Chinese placeholder takes one line";
 }
 
 // A conversation card: the partner's mark 52 across on white, under a thin rule; the chosen card
