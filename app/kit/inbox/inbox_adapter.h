@@ -92,6 +92,9 @@ struct InboxMenuEntry
     QString (*okText)() = nullptr; // the success toast; none: the back-end's message
     // What cannot be undone is asked first (this text, answered with "Delete"); none: run at once.
     QString (*ask)() = nullptr;
+    // Whether the entry acts on the chosen device (none: on any); chosen for one it does not act
+    // on, it does nothing and tells nothing.
+    std::function<bool(qint64 device)> offered = nullptr;
 };
 
 // What an inbox needs of its platform, in the groups its screens draw. Every inbox has the three

@@ -341,6 +341,8 @@ QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
     if (entry < 0 || entry >= entries.size() || device == 0 || !entries.at(entry).run)
         co_return;
     const InboxMenuEntry item = entries.at(entry);
+    if (item.offered && !item.offered(device))
+        co_return;
     if (item.ask) {
         const QPointer<InboxContactColumn> self(this);
         const bool yes = co_await ConfirmDialog::ask(this, item.label(), item.ask(), S::delete_());

@@ -343,23 +343,21 @@ void DmInboxAdapter::mergeAll()
 
 QList<InboxMenuEntry> DmInboxAdapter::tuneMenu() const
 {
-    const auto deviceRecord = [](qint64 id) { return Boxes::browsers().find(id).value_or(BrowserModel{}); };
-    QList<InboxMenuEntry> menu = {
-        {&S::syncContact, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
-             const BrowserModel device = deviceRecord(id);
-             if (device.id == 0)
-                 co_return ApiResult{false, S::c3()};
-             const ApiResult answer = co_await BrowserExt::syncContacts(device);
-             co_return answer;
-         }, nullptr},
-        {&S::syncAccount, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
-             const BrowserModel device = deviceRecord(id);
-             if (device.id == 0)
-                 co_return ApiResult{false, S::c3()};
-             const ApiResult answer = co_await BrowserExt::syncAccount(device);
-             co_return answer;
-         }, nullptr},
+    // The syncs are queued for a device the devices' box holds; for one it lost they do nothing.
+    const auto stored = [](qint64 id) { return Boxes::browsers().find(id).has_value(); };
+    const auto sync = [stored](QString (*label)(), QCoro::Task<ApiResult> (*queue)(BrowserModel)) {
+        InboxMenuEntry entry{label, [queue](qint64 id) -> QCoro::Task<ApiResult> {
+                                 const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+                                 if (!device)
+                                     co_return ApiResult{false, S::deviceNotFound()};
+                                 const ApiResult answer = co_await queue(*device);
+                                 co_return answer;
+                             }};
+        entry.offered = stored;
+        return entry;
     };
+    QList<InboxMenuEntry> menu = {sync(&S::syncContact, &BrowserExt::syncContacts),
+                                  sync(&S::syncAccount, &BrowserExt::syncAccount)};
     if (m_row.facebookRules)
         menu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
                          const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);

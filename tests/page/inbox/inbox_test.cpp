@@ -961,14 +961,27 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     EXPECT_TRUE(page.syncButton()->isVisibleTo(&page));
     EXPECT_EQ(page.syncButton()->text(), S::syncContact());
     EXPECT_FALSE(page.syncButton()->icon().isNull()) << "a sync mark before its text";
-    QTest::mouseClick(page.syncButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] {
+    const auto queued = [&] {
         const QList<Standin::LoggedRequest> requests = server->requests();
-        return std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
             return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.status != 0
                    && r.body.contains("DEZE_VK_SYNC_TALK_USER");
         });
-    }));
+    };
+    QTest::mouseClick(page.syncButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return queued() == 1; }));
+
+    // A chosen device the devices' box no longer holds: the syncs (the button's, the menu's) do
+    // nothing and tell nothing.
+    Boxes::browsers().remove(307);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    QTest::mouseClick(page.syncButton(), Qt::LeftButton);
+    MvTest::waitTask(page.runMenuEntry(1));
+    MvTest::spin(std::chrono::milliseconds(200));
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(queued(), 1);
+    EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
 }
 
 // The current-account list's message-anyone button floats small and round in its bottom right
