@@ -291,7 +291,10 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     }
     // Facebook names the device; the others name it beside a nickname and show the host otherwise.
     const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
-    dmText(p, QRect(sub + 16, lineTop, right - sub - 16, 18), second, Theme::Px::Caption, false, false, Theme::Muted);
+    // Facebook's second line is a caption over a note of the last start; the others' the reverse.
+    const int secondPx = m_row.facebookRules ? Theme::Px::Caption : Theme::Px::Note;
+    const int timePx = m_row.facebookRules ? Theme::Px::Note : Theme::Px::Caption;
+    dmText(p, QRect(sub + 16, lineTop, right - sub - 16, 18), second, secondPx, false, false, Theme::Muted);
     dmGlyph(p, g.settings, Icons::Fa::Sliders, Theme::Icon, 14);
 
     p->setPen(Theme::Line);
@@ -307,8 +310,7 @@ void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &opti
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = !m_row.facebookRules;
-    dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), Theme::Px::Note, false, false,
-           Theme::Muted);
+    dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), timePx, false, false, Theme::Muted);
     dmGlyph(p, g.proxy, Icons::Fa::Lock, d.proxyId ? green : Theme::Plain, 12);
     if (!g.badge.isEmpty()) {
         p->setPen(Qt::NoPen);

@@ -40,6 +40,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
+#include "util/text/time_format.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
@@ -47,6 +48,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -1484,6 +1486,50 @@ TEST_F(InboxShellFixture, ADeviceCardsTitleIsWholeBesideFacebook)
     const bool shorter = waitUntil([&] { return height() == DmHostCardDelegate::RowHeight; });
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_TRUE(shorter) << "the Chinese placeholder takes one line";
+}
+
+// A device card's second line and last start: on Facebook's a caption over a note, the time
+// without seconds; on the others' a note (11) and the time in seconds as a caption (12).
+TEST_F(InboxShellFixture, ADeviceCardsLinesTakeTheirSizes)
+{
+    BrowserModel d;
+    d.id = 9;
+    d.nick = QStringLiteral("Vera");
+    d.name = QStringLiteral("WWWWWWWW");
+    d.connectAt = QDateTime::currentSecsSinceEpoch();
+    // How wide the ink of a band of the card runs, from its first column to its last.
+    const auto inkWidth = [](const QImage &image, int top, int bottom, int left, int right) {
+        int first = -1;
+        int last = -1;
+        for (int x = left; x < right; ++x)
+            for (int y = top; y < bottom; ++y)
+                if (QColor(image.pixel(x, y)) != QColor(Qt::white)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const auto advance = [](const QString &text, int px) {
+        QFont f = QApplication::font();
+        f.setPixelSize(px);
+        return QFontMetrics(f).horizontalAdvance(text);
+    };
+    for (const auto &[platform, secondPx, timePx, seconds] :
+         {std::tuple{"facebook", Theme::Px::Caption, Theme::Px::Note, false},
+          std::tuple{"vk", Theme::Px::Note, Theme::Px::Caption, true}}) {
+        SCOPED_TRACE(platform);
+        const OpenDeviceCard card(*DmPlatforms::byPlatform(QString::fromLatin1(platform)));
+        const QImage image = card.painted(d);
+        // The second line after the host's mark, clear of the settings button.
+        EXPECT_NEAR(inkWidth(image, 3 + 31, 3 + 49, 6 + 10 + 52 + 10 + 16, 236), advance(d.name, secondPx), 3);
+        Tools::TimeText format;
+        format.showTodayYear = false;
+        format.showSec = seconds;
+        const QString time = Tools::timestampToStr(d.connectAt, format);
+        // The time after the online and task marks, clear of the proxy's.
+        EXPECT_NEAR(inkWidth(image, 3 + 64, 3 + 82, 6 + 8 + 2 * 22 + 2, 230), advance(time, timePx), 3);
+    }
 }
 
 // A conversation card: the partner's mark 52 across on white, under a thin rule; the chosen card
