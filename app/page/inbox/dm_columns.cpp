@@ -20,6 +20,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -512,6 +513,7 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     , m_subtitle(new QLabel(m_header))
     , m_interval(new QLabel(m_header))
     , m_read(new ToggleSwitch(m_header))
+    , m_readTip(new SysTipPopup(m_read, {.waitDuration = std::chrono::milliseconds(200)}))
     , m_tabs(new QTabBar(this))
     , m_pages(new QStackedWidget(this))
     , m_body(new QWidget(this))
@@ -567,6 +569,8 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     column->addWidget(m_pages, 1);
 
     m_interval->installEventFilter(this);
+    m_read->setAttribute(Qt::WA_Hover);
+    m_read->installEventFilter(this);
     // The device's picture arrives after the header was drawn.
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
         if (const auto d = device() != 0 ? Boxes::browsers().find(device()) : std::nullopt; d && d->avatar == address)
@@ -611,6 +615,8 @@ bool DmContactHome::eventFilter(QObject *watched, QEvent *event)
         PromptDialog::ask(this, Prompts::browserMsgDuringInput(device()));
     if (watched == m_title && event->type() == QEvent::Resize)
         refreshTitle();
+    if (watched == m_read)
+        m_readTip->track(event, m_read, m_readTipText);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -655,7 +661,8 @@ void DmContactHome::refreshHeader()
                             .arg(d->msgReadDuring));
     m_subtitle->setText((d->nick.isEmpty() ? d->host : d->name).simplified());
     m_read->setChecked(d->msgRead);
-    m_read->setToolTip(d->msgRead ? S::openMsgRead() : S::closeMsgRead());
+    m_readTipText = d->msgRead ? S::openMsgRead() : S::closeMsgRead();
+    m_readTip->setMessage(m_readTipText);
 }
 
 void DmContactHome::refreshTitle()

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
+class SysTipPopup;
 
 // Paints the card of one device of a direct-message inbox: avatar, nick (or a placeholder), where
 // it runs, the settings button, and a status line with the invalid-account and store marks
@@ -124,6 +125,8 @@ public:
 
     static QString tabKey() { return QStringLiteral("show_all_contact"); }
     QLabel *interval() const { return m_interval; }
+    // The reading switch's tip: its state, once the pointer has rested on it for 200 ms.
+    SysTipPopup *readTip() const { return m_readTip; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -144,6 +147,8 @@ private:
     QLabel *m_subtitle;
     QLabel *m_interval;
     QCheckBox *m_read;
+    SysTipPopup *m_readTip;
+    QString m_readTipText;
     QTabBar *m_tabs;
     QStackedWidget *m_pages;
     InboxContactColumn *m_current;

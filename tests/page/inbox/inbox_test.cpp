@@ -22,6 +22,7 @@
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toast_pill.h"
 #include "model/topic.h"
 #include "opened_files.h"
@@ -944,6 +945,34 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     EXPECT_TRUE(waitUntil([&] {
         return Navigation::router()->location() == QStringLiteral("/workspace/send_message/301/DEZE_FACEBOOK_MESSENGER");
     }));
+}
+
+// The automatic-reading switch tells its state in its own tip once the pointer rests on it (for
+// 200 ms, not the toolkit's longer wait), and in the language switched to.
+TEST_F(InboxShellFixture, TheReadingSwitchTellsItsStateOnARest)
+{
+    const DmPlatform &facebook = row(QStringLiteral("facebook"));
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(301);
+    DmContactHome home(facebook);
+    home.resize(280, 600);
+    home.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&home));
+    QCheckBox *reading = home.readSwitch();
+    ASSERT_TRUE(reading->isChecked());
+    EXPECT_TRUE(reading->toolTip().isEmpty()) << "no tip of the toolkit's beside its own";
+    QEvent enter(QEvent::HoverEnter);
+    QCoreApplication::sendEvent(reading, &enter);
+    EXPECT_EQ(home.readTip()->tip(), nullptr) << "shown only after the rest";
+    ASSERT_TRUE(waitUntil([&] { return home.readTip()->tip() != nullptr; }));
+    const auto shown = [&] { return home.readTip()->tip()->findChild<QLabel *>()->text(); };
+    EXPECT_EQ(shown(), S::openMsgRead());
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString chinese = shown();
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_NE(chinese, S::openMsgRead());
+    QEvent leave(QEvent::HoverLeave);
+    QCoreApplication::sendEvent(reading, &leave);
+    EXPECT_EQ(home.readTip()->tip(), nullptr);
 }
 
 // A device without conversations offers the contact sync, which queues the platform's task.
