@@ -15,6 +15,7 @@
 #include "util/store/settings.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -304,9 +305,18 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
         named.flag = [](const CountryModel &c) { return countryChoice(c).flag; };
         co_return Lookup{answer.ok, answer.msg, inOrder(ids, answer.value, named)};
     }
-    if (uiType == QLatin1String("fbsku"))
-        co_return Lookup{true, {}, inOrder(ids, keptProducts(),
-                                           naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }))};
+    if (uiType == QLatin1String("fbsku")) {
+        // The kept products that the ids name, in the kept list's order (not in the order of the
+        // ids): a many-product item writes its ids back in that order.
+        QSet<qint64> wanted;
+        for (qint64 id : numbers(ids))
+            wanted.insert(id);
+        QList<Choice> kept;
+        for (const FbSkuModel &product : keptProducts())
+            if (wanted.contains(product.id))
+                kept << Choice{QJsonValue(product.id), product.title};
+        co_return Lookup{true, {}, kept};
+    }
     if (uiType == QLatin1String("contact_group")) {
         // One record per id of the box; ids without a record are dropped.
         const RecordBox<ContactGroupModel> box = Boxes::contactCategories();

@@ -6,6 +6,7 @@
 #include "kit/pick/picker_field.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
+#include "model/fb_sku_model.h"
 #include "model/task_ext.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
@@ -13,6 +14,7 @@
 #include "selector_fixture.h"
 #include "toast_log.h"
 #include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
 #include <QAbstractButton>
@@ -706,8 +708,9 @@ TEST_F(TaskFormSelectors, ManyPicturesBelongToTheSignedInCompany)
 }
 
 // What the stored ids name comes from each kind's own source: devices and phones as the back-end
-// has them (not the local boxes), categories from their box, countries from the back-end; ids
-// without a record are left out, in the order asked for.
+// has them (not the local boxes), categories from their box, products from the kept list,
+// countries from the back-end; ids without a record are left out, in the order asked for (the
+// products in the kept list's order).
 TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
 {
     const auto json = [](qint64 id, const QString &name) {
@@ -729,6 +732,15 @@ TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
     category.id = 12;
     category.name = QStringLiteral("Leads");
     Boxes::contactCategories().put(12, category);
+    // The kept Marketplace products, in an order of their own.
+    QVariantList products;
+    for (const auto &[id, title] : {std::pair{qint64(7), QStringLiteral("Lamp")}, std::pair{qint64(3), QStringLiteral("Desk")}}) {
+        FbSkuModel product;
+        product.id = id;
+        product.title = title;
+        products << QVariant::fromValue(product);
+    }
+    Settings::fbProducts.set(products);
     const qint64 country = 4242;
     const QString countryName = QStringLiteral("测试国"); // a chip's first line is the Chinese name
     server->state().countries << QJsonObject{{QStringLiteral("id"), country},
@@ -759,6 +771,8 @@ TEST_F(TaskFormSelectors, LookupsAskEachKindsSource)
          "/robot_browser_op/query_list/4,77,2"},
         {"android", ids({31, 32}), {QStringLiteral("Phone 31")}, "/robot_android_op/query_list/31,32"},
         {"contact_group", ids({99, 12}), {QStringLiteral("Leads")}, nullptr},
+        // Products keep the kept list's order, not the order of the ids.
+        {"fbsku", ids({3, 99, 7}), {QStringLiteral("Lamp"), QStringLiteral("Desk")}, nullptr},
         {"proxy", ids({country}), {countryName}, "/phone/countrys"},
     };
     for (const Case &c : cases) {
