@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,9 +131,16 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     m_start->setObjectName(QStringLiteral("start"));
     Tr::placeholder(m_start, &S::b51);
     Tr::toolTip(m_start, &S::b51);
+    QAction *range =
+        m_start->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Icon), QLineEdit::LeadingPosition);
+    range->setObjectName(QStringLiteral("dateRange"));
     QAction *calendar =
-        m_start->addAction(Icons::faIcon(Icons::Fa::CalendarDays, 14, Theme::Primary), QLineEdit::TrailingPosition);
+        m_start->addAction(Icons::faIcon(Icons::Fa::Calendar, 14, Theme::Primary), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));
+    // The calendar opens the date picker: a pointer over it, the text cursor over the rest.
+    for (QObject *shown : calendar->associatedObjects())
+        if (auto *button = qobject_cast<QToolButton *>(shown))
+            button->setCursor(Qt::PointingHandCursor);
     connect(calendar, &QAction::triggered, this, [this] { pickDate(); });
     column->addWidget(m_start);
 

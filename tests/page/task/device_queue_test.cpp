@@ -20,6 +20,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,6 +394,76 @@ TEST(TaskEditor, KindTextsShowAsWritten)
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
         EXPECT_EQ(label->text(), QString::fromLatin1(name) == QLatin1String("PageTitle") ? kind.name : kind.desc);
+    }
+}
+
+// The start field: a date-range mark at its start, at its end the calendar (a pointer over it)
+// whose chosen day becomes that day's local midnight; the editor of a queued task writes the
+// milliseconds too. A dismissed calendar leaves the field as it was.
+TEST(TaskEditor, TheCalendarWritesTheChosenDaysMidnight)
+{
+    TaskModel kind;
+    kind.id = 5;
+    kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+    CompanyQueueTaskModel queued;
+    queued.id = 77;
+    queued.taskCmd = kind.cmd;
+    const struct
+    {
+        const char *what;
+        std::function<TaskEditorPage *()> open;
+        QString written;
+    } cases[] = {
+        {"new task", [&] { return TaskEditorPage::commonTask(kind, 1, 301, 2); }, QStringLiteral("%1 00:00:00")},
+        {"queued task", [&] { return TaskEditorPage::changeCommonTask(queued); }, QStringLiteral("%1 00:00:00.000")},
+    };
+    const auto shownCalendar = [] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *calendar = qobject_cast<QCalendarWidget *>(widget); calendar && calendar->isVisible())
+                return calendar;
+        return static_cast<QCalendarWidget *>(nullptr);
+    };
+    const QDate today = QDate::currentDate();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TaskEditorPage> editor(c.open());
+        editor->resize(600, 500);
+        editor->show();
+        QLineEdit *start = editor->startField();
+        const auto buttonOf = [&](const char *name) {
+            auto *action = start->findChild<QAction *>(QString::fromLatin1(name));
+            EXPECT_NE(action, nullptr) << name;
+            QToolButton *button = nullptr;
+            for (QObject *shown : action ? action->associatedObjects() : QObjectList())
+                if (auto *b = qobject_cast<QToolButton *>(shown))
+                    button = b;
+            EXPECT_NE(button, nullptr) << name;
+            return button;
+        };
+        QToolButton *range = buttonOf("dateRange");
+        QToolButton *calendarButton = buttonOf("calendar");
+        ASSERT_TRUE(range && calendarButton);
+        EXPECT_LT(range->geometry().center().x(), start->width() / 2) << "the date-range mark leads";
+        EXPECT_GT(calendarButton->geometry().center().x(), start->width() / 2) << "the calendar ends the field";
+        EXPECT_EQ(calendarButton->cursor().shape(), Qt::PointingHandCursor);
+
+        start->findChild<QAction *>(QStringLiteral("calendar"))->trigger();
+        QCalendarWidget *calendar = nullptr;
+        ASSERT_TRUE(MvTest::waitUntil([&] { return (calendar = shownCalendar()) != nullptr; }));
+        EXPECT_EQ(calendar->selectedDate(), today);
+        EXPECT_EQ(calendar->minimumDate(), today);
+        EXPECT_EQ(calendar->maximumDate(), QDate(3030, 1, 1));
+        const QDate day = today.addDays(3);
+        Q_EMIT calendar->activated(day);
+        const QString written = c.written.arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+        EXPECT_EQ(start->text(), written);
+        ASSERT_TRUE(MvTest::waitUntil([&] { return shownCalendar() == nullptr; }));
+
+        start->findChild<QAction *>(QStringLiteral("calendar"))->trigger();
+        ASSERT_TRUE(MvTest::waitUntil([&] { return (calendar = shownCalendar()) != nullptr; }));
+        calendar->window()->close();
+        ASSERT_TRUE(MvTest::waitUntil([&] { return shownCalendar() == nullptr; }));
+        EXPECT_EQ(start->text(), written) << "dismissed: the field stays";
     }
 }
 
