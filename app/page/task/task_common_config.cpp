@@ -422,7 +422,12 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
                 }
             field->setChips(names, marks, lines);
         };
-        return FormEditor{field, show, {}};
+        // The kind's own hint and caption, where the item gives none, follow the language.
+        auto retranslate = [item, single, field] {
+            field->setTexts(QString(), TaskFormChoices::hintOf(item, single));
+            field->addButton()->setToolTip(TaskFormChoices::labelOf(item, single));
+        };
+        return FormEditor{field, show, retranslate};
     };
     row.decorate = taskCaption;
     return row;

@@ -335,6 +335,18 @@ TEST_F(DeviceQueue, TablesAndTheLogFollowALanguageSwitch)
         [] { return new DeviceQueuePage(DeviceQueueKind::job(), 77); },
         [] { return new DeviceQueuePage(DeviceQueueKind::browser(), 301); },
         [task] { return new TaskLogPage(task); },
+        // Selection items without texts of their own show their kind's, in the language of the
+        // moment.
+        [] {
+            TaskModel kind;
+            kind.id = 5;
+            kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+            kind.name = QStringLiteral("Send");
+            kind.extra = QStringLiteral(
+                R"([{"name":"who","index":0,"ui_type":"browser","def":0,"show":true},)"
+                R"({"name":"where","index":0,"ui_type":"country","def":[],"show":true,"select_single":false}])");
+            return TaskEditorPage::commonTask(kind, 1, 301, 2);
+        },
     };
     MvTest::expectEachFollowsALanguageSwitch(screens);
 }
