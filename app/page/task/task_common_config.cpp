@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -398,15 +399,40 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
     // each with its delete, and the add button that opens the selector of its kind. A file item
     // holding several digests shows the many-file field.
     row.make = [this, item, id = row.id](const FormEdit &, QWidget *parent) {
-        const bool single = item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
-        auto *field = new PickerField(single, QString(), TaskFormChoices::hintOf(item, single), parent);
-        field->setObjectName(id);
-        field->setProperty("item", item.name);
-        field->addButton()->setProperty("item", item.name);
-        field->addButton()->setToolTip(TaskFormChoices::labelOf(item, single));
-        field->setOnAdd([this, item] { choose(item); });
-        field->setOnDelete([this, item](int index) { removeChoice(item, index); });
-        auto show = [this, item, field](const QJsonValue &value) {
+        // A file item that holds several digests is the many-file field; once fewer are left it is
+        // the one-file field: the field is made anew when that changes.
+        auto *box = new QWidget(parent);
+        box->setObjectName(id + QStringLiteral("_box"));
+        auto *column = BoxLayout::column(box, {}, 0);
+        auto field = std::make_shared<QPointer<PickerField>>();
+        const auto singleNow = [this, item] {
+            return item.selectSingle && !TaskFormRules::isCommaFile(item, m_config.configKey(item));
+        };
+        const auto texts = [item](PickerField *shown) {
+            shown->setTexts(QString(), TaskFormChoices::hintOf(item, shown->single()));
+            shown->addButton()->setToolTip(TaskFormChoices::labelOf(item, shown->single()));
+        };
+        const auto make = [this, item, id, box, column, field, texts](bool single) {
+            // The old field may be the one whose chip was just deleted: it goes once its event is over.
+            if (PickerField *old = field->data()) {
+                old->setObjectName(QString());
+                old->hide();
+                old->deleteLater();
+            }
+            auto *made = new PickerField(single, QString(), TaskFormChoices::hintOf(item, single), box);
+            made->setObjectName(id);
+            made->setProperty("item", item.name);
+            made->addButton()->setProperty("item", item.name);
+            texts(made);
+            made->setOnAdd([this, item] { choose(item); });
+            made->setOnDelete([this, item](int index) { removeChoice(item, index); });
+            column->addWidget(made);
+            *field = made;
+        };
+        make(singleNow());
+        auto show = [this, item, field, make, singleNow](const QJsonValue &value) {
+            if (!*field || (*field)->single() != singleNow())
+                make(singleNow());
             QStringList names;
             for (const QJsonValue &n : value.toArray())
                 names << n.toString();
@@ -420,14 +446,14 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
                     lines << choice.line;
                     marks << (choice.flag.isEmpty() ? ChipMark{} : ChipMarks::flag(choice.flag));
                 }
-            field->setChips(names, marks, lines);
+            (*field)->setChips(names, marks, lines);
         };
         // The kind's own hint and caption, where the item gives none, follow the language.
-        auto retranslate = [item, single, field] {
-            field->setTexts(QString(), TaskFormChoices::hintOf(item, single));
-            field->addButton()->setToolTip(TaskFormChoices::labelOf(item, single));
+        auto retranslate = [field, texts] {
+            if (*field)
+                texts(field->data());
         };
-        return FormEditor{field, show, retranslate};
+        return FormEditor{box, show, retranslate};
     };
     row.decorate = taskCaption;
     return row;
@@ -440,12 +466,18 @@ void TaskCommonConfig::keepChoices(const TaskForm &item, bool comma)
         QList<QJsonValue> ids;
         for (const auto &c : slot.choices)
             ids << c.id;
-        m_config.set(item.name, TaskFormRules::selectionValue(item, ids, true));
+        const QJsonValue chosen = TaskFormRules::selectionValue(item, ids, true);
         if (slot.choices.size() < 2) {
-            // It is an ordinary single file item from now on, with nothing chosen.
-            m_config.set(item.name, item.def);
-            m_slots[slotKey(item)] = Slot{{}, true, 1};
+            // The choice is reported as made; from then on it is an ordinary one-file item with
+            // nothing chosen, which writes its default from the next redraw on.
+            writeAll(); // the other items, while this one still reads as several files
+            m_config.set(item.name, chosen);
+            m_slots[slotKey(item)] = Slot{{}, true, false, 1};
+            showSelections();
+            Q_EMIT changed(m_config.encode());
+            return;
         }
+        m_config.set(item.name, chosen);
     }
     showSelections();
     accept();

@@ -384,7 +384,9 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
 
     FileModel d3, d1;
     d3.md5 = QStringLiteral("d3");
+    d3.name = QStringLiteral("three.png");
     d1.md5 = QStringLiteral("d1");
+    d1.name = QStringLiteral("one.png");
     files.next = QList<FileModel>{d3, d1};
     press(QStringLiteral("files"));
     ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
@@ -396,6 +398,34 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     press(QStringLiteral("one"));
     MvTest::spin(50ms);
     EXPECT_EQ(reports.size(), 2);
+
+    // One file left: the choice is reported as made; from then on the item is a one-file item
+    // with nothing chosen, and the next report carries its default.
+    form.resize(500, 700);
+    form.show();
+    auto *held = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_files")));
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !held->deleteRect(1).isEmpty(); }));
+    QTest::mouseClick(held->chipView()->viewport(), Qt::LeftButton, {}, held->deleteRect(1).center());
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 3; }));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d3","one":301,"two":301})"));
+    ASSERT_TRUE(MvTest::waitUntil([&] {
+        held = dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_files")));
+        return held && held->single();
+    })) << "drawn as the one-file field";
+    EXPECT_TRUE(held->chips().isEmpty());
+    EXPECT_EQ(held->hintLabel()->text(), S::selectAnFile());
+    Pickable<BrowserModel> other;
+    other.record = *Boxes::browsers().find(303);
+    devices.next = QList<Pickable<BrowserModel>>{other};
+    press(QStringLiteral("two"));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 4; }));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"","one":303,"two":303})"));
+    files.next = QList<FileModel>{d1};
+    press(QStringLiteral("files"));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 5; }));
+    EXPECT_TRUE(files.specs.last().single) << "a one-file item opens the one-file picker";
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d1","one":303,"two":303})"));
 }
 
 // A phone item's chip shows the phone's name over its uuid.
