@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "icon_colour.h"
+#include "menu_text_colour.h"
 #include "api/label_api.h"
 #include "browser_fixture.h"
 #include "generated/l10n.h"
@@ -12,7 +13,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -65,22 +65,7 @@ TEST_F(BrowserBatch, EntriesInMenuOrder)
     EXPECT_EQ(shown, BrowserBatchMenu::entries());
     EXPECT_EQ(menu->actions().constLast()->text(), S::bdelete());
     // Its text is red too, drawn so under the application's style sheet; the other texts are not.
-    qApp->setStyleSheet(Theme::styleSheet());
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QImage drawn = menu->grab().toImage();
-    const auto textInRed = [&](QAction *a) {
-        QRect text = menu->actionGeometry(a);
-        text.setLeft(text.left() + 40); // past the mark
-        for (int y = text.top(); y <= text.bottom(); ++y)
-            for (int x = text.left(); x <= text.right(); ++x)
-                if (drawn.pixelColor(x, y).rgb() == Theme::Danger.rgb())
-                    return true;
-        return false;
-    };
-    for (QAction *a : menu->actions())
-        EXPECT_EQ(textInRed(a), a->data().toString() == QLatin1String("delete")) << a->text().toStdString();
-    qApp->setStyleSheet(QString());
+    EXPECT_EQ(MvTest::entriesWithTextIn(menu.get(), Theme::Danger), QStringList{S::bdelete()});
 }
 
 TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
