@@ -10,6 +10,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/entry_menu.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
@@ -31,7 +32,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -162,7 +162,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     more->setIcon(Icons::faIcon(Icons::Fa::EllipsisVertical, 16, Theme::Icon));
     more->setAutoRaise(true);
     more->setPopupMode(QToolButton::InstantPopup);
-    auto *popup = new QMenu(more);
+    auto *popup = new EntryMenu(more);
     auto entry = [&](const char *value, const QString &text) {
         QAction *a = popup->addAction(text);
         a->setData(QString::fromLatin1(value));
@@ -175,7 +175,9 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     if (m_spec.facebook)
         entry("relogin", S::relogin2());
     entry("delete", S::delete_());
-    m_menu.last()->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger)); // destroys the device: in red
+    // Destroys the device: in red, its mark and its text.
+    m_menu.last()->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger));
+    EntryMenu::setLook(m_menu.last(), EntryMenu::Look::Danger);
     Ask::buttonMenu(more, popup);
     row->addWidget(more);
     return bar;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "icon_colour.h"
+#include "menu_text_colour.h"
 #include "api_fixture.h"
 #include "generated/l10n.h"
 #include "kit/chat/ws_avatar.h"
@@ -33,6 +34,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -197,6 +199,10 @@ TEST_F(PlatformPageTest, HeaderVariants)
             EXPECT_EQ(inRed(a->icon()), a->data().toString() == QLatin1String("delete")) << "only Delete is red";
         }
         EXPECT_EQ(menu, c.menu);
+        // Delete's text is red too; the other texts are not.
+        auto *more = qobject_cast<QMenu *>(page->menuActions().constFirst()->parent());
+        ASSERT_TRUE(more);
+        EXPECT_EQ(MvTest::entriesWithTextIn(more, Theme::Danger), QStringList{S::delete_()});
         EXPECT_EQ(page->windowModeButton() != nullptr, c.localWindow);
     }
 }

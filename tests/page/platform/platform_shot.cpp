@@ -24,6 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -79,6 +82,19 @@ TEST_F(PlatformShot, Save)
         }
         router->go(QStringLiteral("/browser/%1").arg(s.id));
         save(QLatin1String(s.file), std::chrono::milliseconds(900));
+        if (s.target == 2) {
+            // The more menu, open: "Delete" in red, its mark and its text.
+            QToolButton *more = nullptr;
+            for (PlatformPage *page : view->findChildren<PlatformPage *>())
+                if (page->isVisible())
+                    more = page->findChild<QToolButton *>(QStringLiteral("more"));
+            ASSERT_TRUE(more && more->menu());
+            QTest::mouseClick(more, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return more->menu()->isVisible(); }));
+            ASSERT_TRUE(MvShot::save(more->menu(), QStringLiteral("platform_facebook_more"),
+                                     std::chrono::milliseconds(300)));
+            more->menu()->close();
+        }
         if (s.target == 5) {
             // A batch screen opened over the page, with its way back to it.
             for (PlatformPage *page : view->findChildren<PlatformPage *>())
