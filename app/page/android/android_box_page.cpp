@@ -17,6 +17,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/device_state_chip.h"
+#include "kit/widgets/entry_menu.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/simple_search.h"
@@ -205,7 +206,7 @@ QWidget *AndroidBoxPage::bottomBar()
     row->addWidget(iconButton(
         Icons::Fa::Server, Theme::Icon, &S::mytmanager, bar, [] { Navigation::go(QStringLiteral("/myt_manager")); },
         15));
-    m_batch = new QMenu(this);
+    m_batch = new EntryMenu(this);
     Tr::text(m_batch->addAction(
                  Icons::faIcon(Icons::Fa::AddressBook, 16, Theme::Icon), QString(), this,
                  [] {
@@ -222,9 +223,11 @@ QWidget *AndroidBoxPage::bottomBar()
     Tr::text(
         m_batch->addAction(Icons::faIcon(Icons::Fa::Tag, 16, Theme::Icon), QString(), this, [this] { batchLabel(); }),
         &S::betchLabel);
-    Tr::text(m_batch->addAction(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger), QString(), this,
-                                [this] { batchDelete(); }),
-             &S::bdelete);
+    // The one entry that destroys phones stands out in red, its mark and its text.
+    QAction *remove = m_batch->addAction(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger), QString(), this,
+                                         [this] { batchDelete(); });
+    EntryMenu::setLook(remove, EntryMenu::Look::Danger);
+    Tr::text(remove, &S::bdelete);
     auto *more = iconButton(
         Icons::Fa::EllipsisVertical, Theme::Icon, &S::betchDeal, bar,
         [this] { m_batch->popup(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);

@@ -4,6 +4,7 @@
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "icon_colour.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
@@ -12,6 +13,7 @@
 #include "kit/widgets/title_row.h"
 #include "kit/widgets/toggle_switch.h"
 #include "loopback_proxy.h"
+#include "menu_text_colour.h"
 #include "model/label_model.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
@@ -108,6 +110,23 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     ASSERT_TRUE(plain);
     EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
     EXPECT_TRUE(AndroidPhoneCardDelegate::layout(rect, *plain, shell->list()->view()->font()).delay.isEmpty());
+}
+
+// The batch menu offers its entries in order, "batch delete" last and alone in red, its mark and
+// its text.
+TEST_F(AndroidScreens, TheBatchMenuShowsBatchDeleteInRed)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    QMenu *batch = shell->batchMenu();
+    QStringList texts;
+    for (QAction *a : batch->actions()) {
+        texts << a->text();
+        EXPECT_EQ(MvTest::iconPaints(a->icon(), Theme::Danger), a->text() == S::bdelete()) << a->text().toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{S::b5(), S::betchResetManager(), S::proxyBetchSet(), S::betchLabel(), S::bdelete()}));
+    EXPECT_EQ(MvTest::entriesWithTextIn(batch, Theme::Danger), QStringList{S::bdelete()});
 }
 
 // The map search of a phone names the phone as its record changes, and keeps its job page (and

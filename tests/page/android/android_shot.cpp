@@ -4,12 +4,14 @@
 // application's window against the stand-in, and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "api/android_sync.h"
+#include "generated/l10n.h"
 #include "hall_shot.h"
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "model/manager_model.h"
 #include "phone_box.h"
+#include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_info_page.h"
 #include "page/android/android_screens.h"
@@ -23,6 +25,8 @@
 #include <QListView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 
 using namespace std::chrono_literals;
 
@@ -84,6 +88,15 @@ TEST_F(AndroidShot, Save)
 
     router->go(QStringLiteral("/android_info"));
     saveFile(QStringLiteral("android_list.png"), 600ms);
+    // The batch menu over the list: "batch delete" in red, its mark and its text.
+    AndroidBoxPage *list = view->findChild<AndroidBoxPage *>();
+    ASSERT_TRUE(list);
+    for (QToolButton *button : list->findChildren<QToolButton *>())
+        if (button->toolTip() == S::betchDeal())
+            button->click();
+    ASSERT_TRUE(waitUntil([&] { return list->batchMenu()->isVisible(); }));
+    ASSERT_TRUE(MvShot::saveFile(list->batchMenu(), QStringLiteral("android_batch_menu.png"), 300ms));
+    list->batchMenu()->close();
 }
 
 } // namespace
