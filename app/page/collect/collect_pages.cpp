@@ -18,6 +18,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/entry_menu.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
 #include "model/android_model.h"
@@ -42,7 +43,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -919,8 +919,10 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         m_deviceMenu->setText(QStringLiteral("⋮"));
         m_deviceMenu->setPopupMode(QToolButton::InstantPopup);
         Theme::setLook(m_deviceMenu, Theme::Look::NoMenuIndicator);
-        auto *menu = new QMenu(m_deviceMenu);
+        auto *menu = new EntryMenu(m_deviceMenu);
+        // Destroys the device: in red, its mark and its text.
         QAction *remove = menu->addAction(Icons::faIcon(Icons::Fa::Trash, 14, Theme::Danger), QString());
+        EntryMenu::setLook(remove, EntryMenu::Look::Danger);
         Tr::text(remove, &S::delete_);
         remove->setObjectName(QStringLiteral("collectDeleteDevice"));
         connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });

@@ -4,6 +4,7 @@
 #include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "collect_links_fixture.h"
+#include "icon_colour.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_cells.h"
 #include "kit/collect/collect_export.h"
@@ -17,6 +18,7 @@
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"
+#include "menu_text_colour.h"
 #include "page/collect/collect_pages.h"
 #include "toast_log.h"
 #include "util/store/boxes.h"
@@ -392,6 +394,9 @@ TEST_F(CollectSearchPages, TheDeviceMenuAsksBeforeDeleting)
     shell->show();
     QAction *remove = shell->deviceMenuButton()->menu()->actions().first();
     EXPECT_EQ(remove->text(), S::delete_());
+    // Its mark and its text are red.
+    EXPECT_TRUE(MvTest::iconPaints(remove->icon(), Theme::Danger, 14));
+    EXPECT_EQ(MvTest::entriesWithTextIn(shell->deviceMenuButton()->menu(), Theme::Danger), QStringList{S::delete_()});
     remove->trigger();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
     ConfirmDialog::current(shell.get())->cancelButton()->click();

@@ -26,9 +26,11 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -95,6 +97,14 @@ TEST_F(CollectShot, Save)
     }
     job->selectTab(2);
     saveFile(prefix + QStringLiteral("_job.png"), std::chrono::milliseconds(500));
+    // The search kinds' device menu, open: "Delete" in red, its mark and its text.
+    if (QToolButton *deviceMenu = shell->deviceMenuButton()) {
+        QTest::mouseClick(deviceMenu, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return deviceMenu->menu()->isVisible(); }));
+        ASSERT_TRUE(MvShot::saveFile(deviceMenu->menu(), prefix + QStringLiteral("_device_menu.png"),
+                                     std::chrono::milliseconds(300)));
+        deviceMenu->menu()->close();
+    }
     job->selectTab(0);
     saveFile(prefix + QStringLiteral("_setting.png"), std::chrono::milliseconds(500));
 
