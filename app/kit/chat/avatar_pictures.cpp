@@ -6,13 +6,11 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
-#include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -27,14 +25,6 @@ QImage readAvatar(const QString &path)
     if (image.width() > KeptSide && image.height() > KeptSide)
         image = image.scaled(KeptSide, KeptSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return image;
-}
-
-QCoro::Task<QPixmap> loaded(QString path)
-{
-    if (path.isEmpty())
-        co_return QPixmap();
-    const QImage image = co_await QtConcurrent::run(readAvatar, path);
-    co_return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -106,27 +96,16 @@ void AvatarPictures::fetch(const QString &address)
         return;
     m_pending.insert(address);
     [](QPointer<AvatarPictures> self, QString address) -> QCoro::Task<> {
-        // The copy this computer keeps, else a download; a kept copy that cannot be read is
-        // downloaded anew.
-        const QString kept = ChatMedia::cached(Folder, address);
-        QPixmap pixmap = co_await loaded(kept);
-        if (!self)
+        const std::optional<QPixmap> pixmap =
+            co_await ChatMedia::keptOrFetchedPicture(self.data(), Folder, address, readAvatar);
+        if (!pixmap)
             co_return;
-        if (pixmap.isNull()) {
-            const ChatMedia::Fetched fetched =
-                co_await ChatMedia::fetch(Folder, address, PictureFailures::PauseSeconds, !kept.isEmpty());
-            if (!self)
-                co_return;
-            pixmap = co_await loaded(fetched.path);
-            if (!self)
-                co_return;
-        }
         self->m_pending.remove(address);
-        if (pixmap.isNull()) {
+        if (pixmap->isNull()) {
             self->m_failed.add(address);
             co_return;
         }
-        self->m_pictures.insert(address, pixmap);
+        self->m_pictures.insert(address, *pixmap);
         Q_EMIT self->arrived(address);
     }(this, address);
 }
@@ -142,7 +121,7 @@ QCoro::Task<bool> AvatarPictures::reload(QString address)
     const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, 0, true);
     if (!self)
         co_return false;
-    const QPixmap pixmap = co_await loaded(fetched.path);
+    const QPixmap pixmap = co_await ChatMedia::readPicture(fetched.path, readAvatar);
     if (!self || pixmap.isNull())
         co_return false;
     m_pictures.insert(address, pixmap);
