@@ -6,18 +6,16 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "proxy_detail_box.h"
 #include "proxy_entry_form.h"
+#include "proxy_form_bar.h"
 
 #include <generated/l10n.h>
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -29,24 +27,12 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
 {
     setObjectName(QStringLiteral("ProxyChangePage"));
     auto *column = BoxLayout::column(this, {16, 12, 16, 12});
-    auto *bar = new QHBoxLayout;
-    auto *back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("back"));
-    back->setAutoRaise(true);
-    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
-    connect(back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
-    auto *title = new QLabel(this);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    Tr::text(title, m_state.isNew() ? Tr::Make(&S::addProxy) : Tr::Make(&S::setting));
-    m_submit = new QPushButton(Icons::faIcon(Icons::Fa::Check, 14, Theme::OnDark), QString(), this);
-    m_submit->setObjectName(QStringLiteral("Primary"));
-    Tr::text(m_submit, &S::submit);
+    const ProxyFormBar bar = proxyFormBar(this, m_state.isNew() ? Tr::Make(&S::addProxy) : Tr::Make(&S::setting),
+                                          Icons::Fa::Check, &S::submit);
+    m_submit = bar.action;
+    connect(bar.back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(back);
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(m_submit);
-    column->addLayout(bar);
+    column->addLayout(bar.bar);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -10,6 +10,7 @@
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "proxy_form_bar.h"
 #include "proxy_import.h"
 #include "proxy_import_state.h"
 #include "util/log/logger.h"
@@ -35,27 +36,13 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     setObjectName(QStringLiteral("ProxyImportCommonPage"));
     auto *column = BoxLayout::column(this, {16, 12, 16, 12}, 12);
 
-    auto *bar = new QHBoxLayout;
-    auto *back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("back"));
-    back->setAutoRaise(true);
-    back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
-    connect(back, &QToolButton::clicked, this, [this] {
+    const ProxyFormBar bar = proxyFormBar(this, &S::importCommon, Icons::Fa::FloppyDisk, &S::save);
+    connect(bar.back, &QToolButton::clicked, this, [this] {
         if (!m_state->running())
             Q_EMIT closed();
     });
-    auto *title = new QLabel(this);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    Tr::text(title, &S::importCommon);
-    auto *save = new QPushButton(Icons::faIcon(Icons::Fa::FloppyDisk, 14, Theme::OnDark), QString(), this);
-    save->setObjectName(QStringLiteral("Primary"));
-    Tr::text(save, &S::save);
-    connect(save, &QPushButton::clicked, this, [this] { import(); });
-    bar->addWidget(back);
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(save);
-    column->addLayout(bar);
+    connect(bar.action, &QPushButton::clicked, this, [this] { import(); });
+    column->addLayout(bar.bar);
 
     // The group the imported proxies join; the field reads the same in every language.
     m_groupRow = new QHBoxLayout;
