@@ -18,7 +18,6 @@
 
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &proxy, qint64 ownerId, QWidget *parent)
@@ -27,12 +26,9 @@ ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &pr
 {
     setObjectName(QStringLiteral("ProxyChangePage"));
     auto *column = BoxLayout::column(this, {16, 12, 16, 12});
-    const ProxyFormBar bar = proxyFormBar(this, m_state.isNew() ? Tr::Make(&S::addProxy) : Tr::Make(&S::setting),
-                                          Icons::Fa::Check, &S::submit);
-    m_submit = bar.action;
-    connect(bar.back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
+    m_submit = addProxyFormBar(this, column, m_state.isNew() ? Tr::Make(&S::addProxy) : Tr::Make(&S::setting),
+                               Icons::Fa::Check, &S::submit, [this] { Q_EMIT closed(false); });
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    column->addLayout(bar.bar);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -9,24 +9,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
-ProxyFormBar proxyFormBar(QWidget *owner, Tr::Make title, char32_t glyph, Tr::Make action)
+QPushButton *addProxyFormBar(QWidget *owner, QVBoxLayout *column, Tr::Make title, char32_t glyph, Tr::Make action,
+                             std::function<void()> back)
 {
-    ProxyFormBar made;
-    made.bar = new QHBoxLayout;
-    made.back = new QToolButton(owner);
-    made.back->setObjectName(QStringLiteral("back"));
-    made.back->setAutoRaise(true);
-    made.back->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
+    auto *bar = new QHBoxLayout;
+    auto *way = new QToolButton(owner);
+    way->setObjectName(QStringLiteral("back"));
+    way->setAutoRaise(true);
+    way->setIcon(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon));
+    QObject::connect(way, &QToolButton::clicked, owner, std::move(back));
     auto *label = new QLabel(owner);
     label->setObjectName(QStringLiteral("PageTitle"));
     Tr::text(label, std::move(title));
-    made.action = new QPushButton(Icons::faIcon(glyph, 14, Theme::OnDark), QString(), owner);
-    made.action->setObjectName(QStringLiteral("Primary"));
-    Tr::text(made.action, std::move(action));
-    made.bar->addWidget(made.back);
-    made.bar->addWidget(label);
-    made.bar->addStretch();
-    made.bar->addWidget(made.action);
-    return made;
+    auto *button = new QPushButton(Icons::faIcon(glyph, 14, Theme::OnDark), QString(), owner);
+    button->setObjectName(QStringLiteral("Primary"));
+    Tr::text(button, std::move(action));
+    bar->addWidget(way);
+    bar->addWidget(label);
+    bar->addStretch();
+    bar->addWidget(button);
+    column->addLayout(bar);
+    return button;
 }

@@ -4,17 +4,13 @@
 
 #include "kit/theme/tr.h"
 
-class QHBoxLayout;
+#include <functional>
+
 class QPushButton;
-class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
-// The bar over a proxy form: the way back, the page title and, at its end, the form's one action
-// (a primary button with its glyph). The screen connects both buttons.
-struct ProxyFormBar
-{
-    QHBoxLayout *bar = nullptr;
-    QToolButton *back = nullptr;
-    QPushButton *action = nullptr;
-};
-ProxyFormBar proxyFormBar(QWidget *owner, Tr::Make title, char32_t glyph, Tr::Make action);
+// Adds the bar over a proxy form to the column: the way back (calling back), the page title and,
+// at its end, the form's one action, a primary button with its glyph. Answers the action.
+QPushButton *addProxyFormBar(QWidget *owner, QVBoxLayout *column, Tr::Make title, char32_t glyph, Tr::Make action,
+                             std::function<void()> back);

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -36,13 +35,11 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     setObjectName(QStringLiteral("ProxyImportCommonPage"));
     auto *column = BoxLayout::column(this, {16, 12, 16, 12}, 12);
 
-    const ProxyFormBar bar = proxyFormBar(this, &S::importCommon, Icons::Fa::FloppyDisk, &S::save);
-    connect(bar.back, &QToolButton::clicked, this, [this] {
+    QPushButton *save = addProxyFormBar(this, column, &S::importCommon, Icons::Fa::FloppyDisk, &S::save, [this] {
         if (!m_state->running())
             Q_EMIT closed();
     });
-    connect(bar.action, &QPushButton::clicked, this, [this] { import(); });
-    column->addLayout(bar.bar);
+    connect(save, &QPushButton::clicked, this, [this] { import(); });
 
     // The group the imported proxies join; the field reads the same in every language.
     m_groupRow = new QHBoxLayout;
