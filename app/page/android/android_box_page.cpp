@@ -324,11 +324,9 @@ QCoro::Task<> AndroidBoxPage::batchResetManager()
         AndroidNotice{AndroidNotice::Warn, S::managerNotFound()}.show(this);
         co_return;
     }
-    Tools::showLoading({.context = this});
-    const AndroidBatch::Count count = co_await AndroidBoxState::resetManager(*phones, *here);
-    Tools::dismissLoading();
-    if (self)
-        count.notice().show(self);
+    co_await AndroidNotice::tellAfterLoading(this, [&]() -> QCoro::Task<AndroidNotice> {
+        co_return (co_await AndroidBoxState::resetManager(*phones, *here)).notice();
+    });
 }
 
 QCoro::Task<> AndroidBoxPage::batchLabel()
@@ -355,9 +353,5 @@ QCoro::Task<> AndroidBoxPage::batchDelete()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    Tools::showLoading({.context = this});
-    const AndroidNotice notice = co_await AndroidBoxState::deletePhones(*phones);
-    Tools::dismissLoading();
-    if (self)
-        notice.show(self);
+    co_await AndroidNotice::tellAfterLoading(this, [&] { return AndroidBoxState::deletePhones(*phones); });
 }

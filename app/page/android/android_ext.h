@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -31,6 +32,9 @@ struct AndroidNotice
     bool operator==(const AndroidNotice &) const = default;
     // Shows the toast over context's window; nothing when context is gone (android_ext_views.cpp).
     void show(QWidget *context) const;
+    // Runs step under the loading overlay, then shows its notice over the screen while the screen
+    // is still there.
+    static QCoro::Task<> tellAfterLoading(QWidget *screen, std::function<QCoro::Task<AndroidNotice>()> step);
 };
 
 // The behaviour that belongs to one phone, without a window: its chips' rules, its label, the

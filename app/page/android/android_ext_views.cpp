@@ -12,6 +12,7 @@
 #include <generated/l10n.h>
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 void AndroidNotice::show(QWidget *context) const
@@ -36,6 +37,16 @@ void AndroidNotice::show(QWidget *context) const
     case None:
         break;
     }
+}
+
+QCoro::Task<> AndroidNotice::tellAfterLoading(QWidget *screen, std::function<QCoro::Task<AndroidNotice>()> step)
+{
+    const QPointer<QWidget> guard(screen);
+    Tools::showLoading({.context = screen});
+    const AndroidNotice notice = co_await step();
+    Tools::dismissLoading();
+    if (guard)
+        notice.show(guard);
 }
 
 namespace AndroidExt {

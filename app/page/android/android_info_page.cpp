@@ -288,11 +288,7 @@ QCoro::Task<> AndroidInfoPage::startOrStop()
     co_await m_state->pauseTasks();
     if (!self)
         co_return;
-    Tools::showLoading({.context = this});
-    const AndroidNotice notice = co_await AndroidInfoState::stop(*phone);
-    Tools::dismissLoading();
-    if (self)
-        notice.show(self);
+    co_await AndroidNotice::tellAfterLoading(this, [&] { return AndroidInfoState::stop(*phone); });
 }
 
 QCoro::Task<> AndroidInfoPage::goReconnect()

@@ -271,10 +271,7 @@ QCoro::Task<> AndroidProxyBetchSet::submit()
     QList<qint64> preIds;
     for (const ProxyModel &p : std::as_const(pres))
         preIds << p.id;
-    QPointer<AndroidProxyBetchSet> self(this);
-    Tools::showLoading({.context = this});
-    const AndroidBatch::Count count = co_await AndroidBatch::assignProxies(phoneIds, targetIds, preIds);
-    Tools::dismissLoading();
-    if (self)
-        count.notice().show(self);
+    co_await AndroidNotice::tellAfterLoading(this, [&]() -> QCoro::Task<AndroidNotice> {
+        co_return (co_await AndroidBatch::assignProxies(phoneIds, targetIds, preIds)).notice();
+    });
 }

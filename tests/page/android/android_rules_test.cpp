@@ -4,15 +4,23 @@
 #include "generated/l10n.h"
 #include "page/android/android_dashboard_rules.h"
 #include "page/android/android_dir_rules.h"
+#include "page/android/android_ext.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_list_filter.h"
 #include "page/android/android_proxy_state.h"
 #include "page/android/android_setting_state.h"
+#include "kit/toast/toast_slot.h"
 #include "service/box/box_list.h"
+#include "toast_log.h"
+#include "wait.h"
 
 #include <generated/l10n.h>
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +32,46 @@ AndroidModel phone(qint64 id, const char *name, const char *uuid = "u")
     p.name = QLatin1String(name);
     p.uuid = QLatin1String(uuid);
     return p;
+}
+
+// A batch step or a stop: the overlay covers the window while it runs, then its notice shows over
+// the screen; a screen gone meanwhile is told nothing, and the overlay goes all the same.
+TEST(AndroidNoticeAfterLoading, TellsOnlyTheScreenStillThereAndAlwaysRemovesTheOverlay)
+{
+    ToastSlot &slot = ToastSlot::instance();
+    slot.resetForTest();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const auto restore = qScopeGuard([&] {
+        qApp->removeEventFilter(&toasts);
+        slot.resetForTest();
+    });
+    auto *screen = new QWidget;
+    screen->show();
+
+    // The overlay while the step runs; dismissed, it is hidden and deleted later.
+    QPointer<QWidget> overlay;
+    bool covered = false;
+    const auto step = [&](QString text, bool leave) {
+        return [&, text, leave]() -> QCoro::Task<AndroidNotice> {
+            covered = slot.overlayShown() && slot.current();
+            overlay = slot.current();
+            if (leave)
+                delete screen;
+            co_return AndroidNotice{AndroidNotice::Ok, text};
+        };
+    };
+    MvTest::waitTask(AndroidNotice::tellAfterLoading(screen, step(QStringLiteral("moved"), false)));
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(!overlay || overlay->isHidden());
+    EXPECT_TRUE(MvTest::waitUntil([&] { return toasts.texts.contains(QStringLiteral("moved")); }));
+
+    covered = false;
+    MvTest::waitTask(AndroidNotice::tellAfterLoading(screen, step(QStringLiteral("lost"), true)));
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(!overlay || overlay->isHidden());
+    EXPECT_EQ(slot.current(), nullptr);
+    EXPECT_FALSE(toasts.texts.contains(QStringLiteral("lost")));
 }
 
 TEST(AndroidListFilter, FiltersKeepListOrderAndNeedTheRecord)
