@@ -6,6 +6,9 @@
 #include "util/store/boxes.h"
 #include "workspace_keys.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+
 LabelChip::LabelChip(Mark mark, QWidget *parent)
     : CategoryChip(mark, parent)
 {
@@ -31,4 +34,26 @@ QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)
 {
     if (const std::optional<qint64> picked = co_await ContactCategoryPick::one(context))
         WorkspaceKeys::labelFilter.set(*picked);
+}
+
+void followChatSearch(QWidget *tab, QLineEdit *search, const Settings::Key<QString> &stored,
+                      QAbstractButton *labelButton, std::function<void()> changed)
+{
+    search->setClearButtonEnabled(true);
+    search->setText(stored.get());
+    const Settings::Key<QString> *key = &stored;
+    QObject::connect(search, &QLineEdit::textEdited, tab, [key](const QString &text) {
+        if (key->get() != text)
+            key->set(text);
+    });
+    QObject::connect(search, &QLineEdit::returnPressed, tab, [search] { search->clearFocus(); });
+    QObject::connect(labelButton, &QAbstractButton::clicked, tab, [tab, search] {
+        search->clearFocus();
+        LabelChip::selectChatLabel(tab);
+    });
+    stored.listen(tab, [search, key, changed = std::move(changed)] {
+        if (search->text() != key->get())
+            search->setText(key->get());
+        changed();
+    });
 }

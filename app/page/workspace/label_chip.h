@@ -4,8 +4,14 @@
 
 #include "kit/widgets/category_chip.h"
 #include "label_chip_state.h"
+#include "util/store/settings_key.h"
 
 #include <QCoro/QCoroTask>
+
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
 
 // The contact category filter of the chat and contact lists (`label_filter`) as a chip. Shown while
 // the filter names a stored category (and, on the chats tab, in the person mode only); drawn again
@@ -28,3 +34,9 @@ private:
 
     bool m_allowed = true;
 };
+
+// The search field of a chat list tab over its stored search (a key that outlives the tab), both ways: the field starts
+// with it and stores what is typed; a stored change shows in the field, then `changed` runs. Enter leaves the field,
+// and so does the label button, which then asks for the category filter.
+void followChatSearch(QWidget *tab, QLineEdit *search, const Settings::Key<QString> &stored,
+                      QAbstractButton *labelButton, std::function<void()> changed);

@@ -75,8 +75,6 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
         row->addWidget(b);
     }
     m_search->setObjectName(QStringLiteral("chatSearch"));
-    m_search->setClearButtonEnabled(true);
-    m_search->setText(searchWsChat.get());
     row->addWidget(m_search, 1);
     m_tools->addWidget(searchRow);
 
@@ -153,15 +151,6 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
         if (chatsCateIndex.get() != 1)
             chatsCateIndex.set(1);
     });
-    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
-        if (searchWsChat.get() != text)
-            searchWsChat.set(text);
-    });
-    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
-    connect(m_labelButton, &QToolButton::clicked, this, [this] {
-        m_search->clearFocus();
-        LabelChip::selectChatLabel(this);
-    });
     for (int i = 0; i < m_batch.size(); ++i)
         connect(m_batch.at(i), &QToolButton::clicked, this, [this, i] { runBatch(Batch(i)); });
     connect(m_groupCreate, &QPushButton::clicked, this,
@@ -196,11 +185,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
         rebuild();
         refreshTools();
     });
-    searchWsChat.listen(this, [this] {
-        if (m_search->text() != searchWsChat.get())
-            m_search->setText(searchWsChat.get());
-        rebuild();
-    });
+    followChatSearch(this, m_search, searchWsChat, m_labelButton, [this] { rebuild(); });
     personOperate(device).listen(this, [this] {
         refreshTools();
         m_cards->redraw();

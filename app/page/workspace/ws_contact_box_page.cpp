@@ -70,8 +70,6 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     Theme::setLook(m_menu, Theme::Look::NoMenuIndicator);
     row->addWidget(m_menu);
     m_search->setObjectName(QStringLiteral("contactSearch"));
-    m_search->setClearButtonEnabled(true);
-    m_search->setText(searchWsContact.get());
     row->addWidget(m_search, 1);
     row->addWidget(m_manage);
     column->addLayout(row);
@@ -101,15 +99,6 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
         const bool onButton = ChatCardDelegate::chatButton(list()->visualRect(index)).contains(pos);
         clickCard(index.data(CardListModelBase::KeyRole).toString(), onButton);
-    });
-    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
-        if (searchWsContact.get() != text)
-            searchWsContact.set(text);
-    });
-    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
-    connect(m_labelButton, &QToolButton::clicked, this, [this] {
-        m_search->clearFocus();
-        LabelChip::selectChatLabel(this);
     });
     connect(m_manage, &QToolButton::clicked, this, [this] {
         if (!Boxes::browsers().contains(m_device)) {
@@ -145,11 +134,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
             m_peopleRead = false;
     });
     labelFilter.listen(this, [this] { rebuild(); });
-    searchWsContact.listen(this, [this] {
-        if (m_search->text() != searchWsContact.get())
-            m_search->setText(searchWsContact.get());
-        rebuild();
-    });
+    followChatSearch(this, m_search, searchWsContact, m_labelButton, [this] { rebuild(); });
     for (const auto *key : {&pin, &WsChat::chatMute})
         key->listen(this, [this] { m_cards->redraw(); });
     m_cards->followBox(Boxes::contacts());
