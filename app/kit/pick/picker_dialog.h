@@ -151,6 +151,9 @@ struct PickerSpec
     bool refresh = true;
     PickerTicks ticks = PickerTicks::Kept;
     bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
+    // ... and only the ticked records that the list shows now: a tick that a filter hides stays
+    // chosen (a filter's change back shows it again) but is not answered.
+    bool submitListedOnly = false;
     // A pre-selected id that no load has listed stays chosen (it is counted); set, Submit answers it
     // too, after the ticked records, as the record this makes of the id. Unset, it is not answered.
     std::function<T(const QVariant &id)> unlisted{};
@@ -500,7 +503,14 @@ private:
                 }
             }
         }
-        if (m_spec.submitInListOrder) {
+        if (m_spec.submitListedOnly) {
+            QSet<QString> listed;
+            for (const T &item : std::as_const(m_state.items))
+                listed.insert(PickRules::key(m_spec.id(item)));
+            chosen.removeIf(
+                [this, &listed](const T &record) { return !listed.contains(PickRules::key(m_spec.id(record))); });
+        }
+        if (m_spec.submitInListOrder || m_spec.submitListedOnly) {
             // Records of the list first, in its order; any other after them, as ticked.
             const auto place = [this](const T &record) {
                 const QVariant id = m_spec.id(record);

@@ -51,6 +51,8 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     // Select-all ticks every row even in single mode, and Submit answers them all: the one-proxy
     // field takes an answer of exactly one and keeps its value otherwise.
     spec.submitAnyCount = true;
+    // Submit answers the ticked proxies of the list as it is filtered now, in the list's order.
+    spec.submitListedOnly = true;
     spec.searchable = false;
     spec.shape = PickerShape::List;
     spec.width = 400;

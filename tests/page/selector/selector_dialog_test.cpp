@@ -338,6 +338,18 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
         EXPECT_EQ(o.outcome->value()->size(), 4);
     }
     {
+        // Submit answers the ticked proxies that the group filter lists, in the list's order.
+        auto o = open(Selectors::proxies(false), 4);
+        tap(3); // 74, no group
+        tap(2); // 73
+        tap(0); // 71
+        choose(0, qint64(61), 2);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(idsOf(*o.outcome->value(), [](const ProxyModel &p) { return p.id; }), (QList<qint64>{71, 73}))
+            << "a tick that the filter hides is not answered";
+    }
+    {
         // A proxy group's row: its id and name, and a tag in its circle.
         auto o = open(Selectors::proxyGroups(Company), 1);
         const QModelIndex first = view->choiceView()->model()->index(0, 1);
