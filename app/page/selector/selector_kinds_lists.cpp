@@ -87,6 +87,8 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     // come back as fresh records, with only the pre-selected countries ticked again.
     spec.ticks = kind == CountryKind::Country ? PickerTicks::Kept : PickerTicks::PerLoad;
     spec.loadingText = kind != CountryKind::Country; // the services' lists are asked for at each load
+    // Submit answers the ticked countries of the whole list (under every letter), in its order.
+    spec.submitListedOnly = true;
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
     spec.row.title = [](const CountryModel &c) { return c.nameCn; };
     spec.row.subtitle = [](const CountryModel &c) { return c.nameEn; };

@@ -587,6 +587,19 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
         finish(o, view->cancelButton());
     }
+    {
+        // Submit answers the ticked countries in the list's order, whatever the order of ticking.
+        auto o = open(Selectors::countries(Selectors::CountryKind::SmsCountry, {}, false), 3);
+        const QStringList listed{cell(0, 1), cell(2, 1)};
+        tap(2);
+        tap(0);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        QStringList answered;
+        for (const CountryModel &c : *o.outcome->value())
+            answered << c.nameEn;
+        EXPECT_EQ(answered, listed);
+    }
     MvTest::store().android->clear(); // only the two phones below, not the fleet the sign-in read
     for (qint64 id : {21, 22}) {
         AndroidModel phone;
