@@ -209,6 +209,7 @@ PickerSpec<WhatsappCardModel> cards()
 {
     PickerSpec<WhatsappCardModel> spec;
     spec.title = &S::nickname;
+    spec.maxSize = QSize(700, 500); // the frame the template editor gives it
     spec.searchable = false;
     spec.overlay = true;
     spec.pageSize = 50;
@@ -223,8 +224,9 @@ PickerSpec<WhatsappCardModel> cards()
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
          SysColumn::Size::Small, 80},
-        {&S::nickname, [](const WhatsappCardModel &c) { return c.nickname; }, SysColumn::Size::Large},
-        {&S::telephoneNumber, [](const WhatsappCardModel &c) { return QStringLiteral("+%1").arg(c.number); }},
+        {&S::nickname, [](const WhatsappCardModel &c) { return c.nickname; }, SysColumn::Size::Medium, 170},
+        {&S::telephoneNumber, [](const WhatsappCardModel &c) { return QStringLiteral("+%1").arg(c.number); },
+         SysColumn::Size::Medium, 160},
     };
     return spec;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TEST(SelectorKinds, BrowserFiltersApplyOneAfterTheOther)
@@ -92,19 +94,46 @@ TEST(SelectorKinds, CountryDialogSizes)
     }
 }
 
-// The phone picker's columns and their widths (none: shares the free width).
-TEST(SelectorKinds, PhoneColumns)
+// The columns of the table pickers and their widths (none: shares the free width), and the
+// frame each opens in.
+TEST(SelectorKinds, TableColumnsAndFrames)
 {
-    const auto spec = Selectors::phones({1001, {}, false, 0});
-    QStringList headers;
-    QList<std::optional<int>> widths;
-    for (const auto &column : spec.columns) {
-        headers << column.label();
-        widths << column.width;
+    const auto columnsOf = [](const auto &spec) {
+        QStringList headers;
+        QList<std::optional<int>> widths;
+        for (const auto &column : spec.columns) {
+            headers << column.label();
+            widths << column.width;
+        }
+        return std::make_tuple(headers, widths, spec.maxSize);
+    };
+    struct Case
+    {
+        const char *name;
+        std::tuple<QStringList, QList<std::optional<int>>, QSize> shown;
+        QStringList headers;
+        QList<std::optional<int>> widths;
+        QSize frame;
+    };
+    const Case cases[] = {
+        {"phones",
+         columnsOf(Selectors::phones({1001, {}, false, 0})),
+         {QStringLiteral("ID"), QStringLiteral("UUID"), S::model(), QStringLiteral("API"), QStringLiteral("IP"),
+          QStringLiteral("INDEX")},
+         {80, 160, std::nullopt, 50, std::nullopt, 60},
+         {680, 500}},
+        {"cards",
+         columnsOf(Selectors::cards()),
+         {QStringLiteral("ID"), S::nickname(), S::telephoneNumber()},
+         {80, 170, 160},
+         {700, 500}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::get<0>(c.shown), c.headers);
+        EXPECT_EQ(std::get<1>(c.shown), c.widths);
+        EXPECT_EQ(std::get<2>(c.shown), c.frame);
     }
-    EXPECT_EQ(headers, (QStringList{QStringLiteral("ID"), QStringLiteral("UUID"), S::model(), QStringLiteral("API"),
-                                    QStringLiteral("IP"), QStringLiteral("INDEX")}));
-    EXPECT_EQ(widths, (QList<std::optional<int>>{80, 160, std::nullopt, 50, std::nullopt, 60}));
 }
 
 TEST(DeviceStatue, SubmitStoresTheTickAndDismissingAnswersAll)
