@@ -330,7 +330,8 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.searchable = false;
     // Each load reads the stored products again and starts the choice from the pre-selected ids.
     spec.ticks = PickerTicks::PerLoad;
-    spec.pageSize = 50;
+    // The stored products are one page, however many there are: the pager shows page 1 of 1.
+    spec.pageSize = 1 << 30;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
         QList<Row> rows;
@@ -342,12 +343,15 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
         co_return everyRow(rows);
     };
     spec.columns = {
-        {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},
+        {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }, SysColumn::Size::Medium, 150},
         {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
-        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
-        {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); }},
-        {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); }},
-        {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); }},
+        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small, 120},
+        {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); },
+         SysColumn::Size::Medium, 150},
+        {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); },
+         SysColumn::Size::Medium, 150},
+        {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); },
+         SysColumn::Size::Medium, 150},
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }},
     };
     return spec;

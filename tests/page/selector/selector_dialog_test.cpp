@@ -739,7 +739,7 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
     Settings::fbProducts.set(catalogue);
     auto o = open(Selectors::products({}, false), 120);
     EXPECT_EQ(rowCount(), 120);
-    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->pager()->pageCount(), 1) << "the stored products are one page";
     EXPECT_EQ(view->pager()->total(), 120);
     finish(o, view->cancelButton());
 }

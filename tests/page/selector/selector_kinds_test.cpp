@@ -127,6 +127,12 @@ TEST(SelectorKinds, TableColumnsAndFrames)
          {QStringLiteral("ID"), S::nickname(), S::telephoneNumber()},
          {80, 170, 160},
          {700, 500}},
+        {"products",
+         columnsOf(Selectors::products({}, false)),
+         {QStringLiteral("SKU"), S::title(), S::price(), S::productCate(), S::productNum(), S::productStatue(),
+          S::createAt()},
+         {150, std::nullopt, 120, 150, 150, 150, std::nullopt},
+         {1000, 560}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
