@@ -343,15 +343,12 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
         co_return everyRow(rows);
     };
     spec.columns = {
-        {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }, SysColumn::Size::Medium, 150},
+        {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},
         {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
-        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small, 120},
-        {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); },
-         SysColumn::Size::Medium, 150},
-        {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); },
-         SysColumn::Size::Medium, 150},
-        {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); },
-         SysColumn::Size::Medium, 150},
+        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
+        {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); }},
+        {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); }},
+        {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); }},
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }},
     };
     return spec;

@@ -131,7 +131,7 @@ TEST(SelectorKinds, TableColumnsAndFrames)
          columnsOf(Selectors::products({}, false)),
          {QStringLiteral("SKU"), S::title(), S::price(), S::productCate(), S::productNum(), S::productStatue(),
           S::createAt()},
-         {150, std::nullopt, 120, 150, 150, 150, std::nullopt},
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
          {1000, 560}},
     };
     for (const Case &c : cases) {
