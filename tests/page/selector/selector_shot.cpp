@@ -16,6 +16,7 @@
 #include "selector_fixture.h"
 #include "shot_support.h"
 #include "util/store/boxes.h"
+#include "util/store/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,6 +106,24 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
     shoot(DeviceStatue::spec(QStringLiteral("Online")), 3, QStringLiteral("device_state"));
     shoot(Selectors::proxyGroups(Company), 2, QStringLiteral("proxy_groups"));
+    shoot(Selectors::cards(), 2, QStringLiteral("cards"));
+    QVariantList catalogue;
+    for (int i = 0; i < 4; ++i) {
+        FbSkuModel p;
+        p.id = 600 + i;
+        p.sku = QStringLiteral("SKU-%1").arg(1000 + i);
+        p.title = QStringList{QStringLiteral("Road bike"), QStringLiteral("Helmet"), QStringLiteral("Lamp set"),
+                              QStringLiteral("Gloves")}
+                      .at(i);
+        p.price = 19.5 * (i + 1);
+        p.cate = 17;
+        p.num = i % 2;
+        p.statue = i;
+        p.createAt = 1767225600 + i * 86400;
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    shoot(Selectors::products({601}, false), 4, QStringLiteral("products"));
     QList<QPair<qint64, ContactGroupModel>> categories;
     for (const auto &[id, name, color] : {std::tuple{41, "Buyers", "#FF4CAF50"}, std::tuple{42, "Resellers", "#FFF44336"}}) {
         ContactGroupModel g;
