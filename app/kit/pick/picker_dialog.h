@@ -258,7 +258,6 @@ public:
         // lists, its ticks, filters and page stay as they are.
         Tr::bind(view, "pickerTitle", [view, title = m_spec.title] { view->setTitle(title ? title() : QString()); });
         Tr::onSwitch(m_model, [model = m_model] { model->retranslate(); });
-        view->setSingle(m_spec.single && !m_spec.freeTicks);
         view->setSearchable(m_spec.searchable);
         for (int i = 0; i < m_spec.filters.size(); ++i) {
             const PickerFilter &filter = m_spec.filters.at(i);

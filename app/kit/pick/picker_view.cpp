@@ -182,11 +182,6 @@ void PickerView::setTitle(const QString &title)
     m_title->setVisible(!title.isEmpty());
 }
 
-void PickerView::setSingle(bool single)
-{
-    m_count->setVisible(!single && m_shape != PickerShape::List);
-}
-
 void PickerView::setChosenCount(int count)
 {
     m_chosen = count;

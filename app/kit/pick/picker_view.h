@@ -41,7 +41,6 @@ public:
     PickerShape shape() const { return m_shape; }
     void setModel(SysTableModel *model);
     void setTitle(const QString &title);
-    void setSingle(bool single);
     void setChosenCount(int count);
     void setSearchable(bool searchable);
     // The head's "Loading..." while a load runs, for the pickers that tell it.

@@ -218,6 +218,7 @@ TEST_F(SelectorDialogTest, FixedTargetSingleModeAndSubmitGuard)
         EXPECT_TRUE(ticked(2));
         tickAll();
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "tick-all in single mode leaves the last row";
+        EXPECT_TRUE(view->countLabel()->isVisibleTo(view)) << "the head counts the choice in single mode too";
         finish(o, view->submitButton());
         ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
         EXPECT_EQ(o.outcome->value()->size(), 1);
