@@ -80,6 +80,7 @@ PickerField *countryField(QWidget *holder, std::function<void(std::optional<qint
         },
         holder);
     Tr::bind(field, "texts", [field] { field->setTexts(S::limitCountry(), S::selectCountry()); });
+    field->setRepeatHint(false); // "Choose a country" is the field's own text for no country
     return field;
 }
 

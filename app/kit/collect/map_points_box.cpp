@@ -63,6 +63,7 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
         },
         holder);
     Tr::bind(m_country, "texts", [field = m_country] { field->setTexts(S::country(), S::selectCountry()); });
+    m_country->setRepeatHint(false); // "Choose a country" is the field's own text for no country
     column->addWidget(m_country);
 
     m_copyAll = new QToolButton(holder);

@@ -606,7 +606,7 @@ void PickerField::buildOneChip()
     m_hint->setVisible(!any);
     m_chipBox->setVisible(any);
     m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
-    m_hintBelow->setVisible(any && !m_hintText.isEmpty());
+    m_hintBelow->setVisible(any && m_repeatHint && !m_hintText.isEmpty());
 }
 
 void PickerField::setDeleteTip(const QString &tip)
@@ -625,7 +625,13 @@ void PickerField::setTexts(const QString &label, const QString &hint)
     m_hintText = hint;
     m_hint->setText(hint);
     m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
-    m_hintBelow->setVisible(m_single && !m_chipTexts.isEmpty() && !m_hintText.isEmpty());
+    m_hintBelow->setVisible(m_single && m_repeatHint && !m_chipTexts.isEmpty() && !m_hintText.isEmpty());
+}
+
+void PickerField::setRepeatHint(bool repeat)
+{
+    m_repeatHint = repeat;
+    setTexts(m_label->text(), m_hintText);
 }
 
 void PickerField::bindTexts(Tr::Make label, Tr::Make hint)

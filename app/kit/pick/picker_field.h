@@ -77,6 +77,9 @@ public:
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     // The heading and the hint again (a language switch): the chips stay.
     void setTexts(const QString &label, const QString &hint);
+    // A one-record field repeats its hint under the row while it holds a record; a hint that is
+    // the field's own text for no record, not one its owner gave, is not repeated.
+    void setRepeatHint(bool repeat);
     void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
     // The tip of the chips' delete marks, fixed in every language; "" for "Delete" in the language
     // of the moment.
@@ -107,6 +110,7 @@ private:
     void buildOneChip();
 
     bool m_single;
+    bool m_repeatHint = true;
     QString m_hintText;
     QLabel *m_label;
     QLabel *m_hint;

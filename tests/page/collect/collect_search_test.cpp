@@ -20,6 +20,7 @@
 #include "model/country_model.h"
 #include "menu_text_colour.h"
 #include "page/collect/collect_pages.h"
+#include "picker_answers.h"
 #include "toast_log.h"
 #include "util/store/boxes.h"
 
@@ -96,6 +97,26 @@ TEST(CollectKeyGen, TheRowsFollowTheLanguage)
         for (const MessageText text : {&S::limitWebsite, &S::includeTxt, &S::exincludeTxt})
             EXPECT_TRUE(labels().contains(text())) << text().toStdString();
         EXPECT_EQ(builder.includeField()->text(), QStringLiteral("bakery"));
+    }
+}
+
+// The country fields of the keyword builder and of the map search show "Choose a country" while
+// empty, and no line under a chosen country: their owners give no hint.
+TEST(CollectKeyGen, CountryFieldsRepeatNoHintUnderTheChip)
+{
+    MvTest::PickerAnswers<CountryModel> answers;
+    CountryModel france;
+    france.id = 250;
+    france.nameEn = QStringLiteral("France");
+    france.codeEn = QStringLiteral("FR");
+    answers.next = QList<CountryModel>{france};
+    KeyGenBox builder;
+    MapPointsBox points(nullptr);
+    for (PickerField *field : {builder.countryField(), points.countryField()}) {
+        EXPECT_EQ(field->hintLabel()->text(), S::selectCountry());
+        field->addButton()->click();
+        ASSERT_TRUE(MvTest::waitUntil([&] { return !field->chips().isEmpty(); }));
+        EXPECT_TRUE(field->hintBelow()->isHidden());
     }
 }
 
