@@ -75,8 +75,9 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     if (m_spec.files != Spec::Files::None)
         rows << slotRow(FileKey, &S::file, m_fileBox, m_fileEdit);
     m_form = FormBuilder::build(rows, m_spec.copy, this);
-    // The inputs and pickers are 400 wide beside their captions.
-    m_form.widget->setMaximumWidth(560);
+    // The inputs and pickers are 400 wide beside their captions: the form is no wider than its
+    // longest caption and an input need, so every editor of it starts at the captions' edge.
+    m_form.widget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     for (const FieldSpec &input : std::as_const(m_spec.inputs))
         if (input.kind == FieldKind::Text || input.kind == FieldKind::MultilineText)
             if (auto *editor = m_form.widget->findChild<QWidget *>(input.id))

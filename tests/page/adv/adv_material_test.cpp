@@ -258,6 +258,44 @@ TEST_F(AdvMaterialLists, AudienceEditorReadsTheAgesAsTypedAndTheGenderFromItsSeg
     }
 }
 
+// Every input of an editor starts at the captions' edge and keeps its 400, in a language whose
+// captions are short as in one whose longest caption is wide, and after a switch between them.
+TEST_F(AdvMaterialLists, EditorInputsStandInOneColumnInEveryLanguage)
+{
+    table("adv_targets") = {};
+    auto *targets = show(new AdvTargetListPage(AdvKinds::target()));
+    ASSERT_TRUE(waitUntil([&] { return targets->labelLoads() > 0; }));
+    AdvMaterialEditor *editor = targets->openEditor(std::nullopt, true, false);
+    QWidget *form = editor->form().widget;
+    const QStringList texts = {QStringLiteral("name"), QStringLiteral("country"), QStringLiteral("nolike"),
+                               QStringLiteral("person_count")};
+    const auto check = [&](const char *lang) {
+        auto *segments = editor->findChild<AdvSegments *>(QStringLiteral("segments"));
+        auto *low = editor->findChild<QLineEdit *>(QStringLiteral("age_min_input"));
+        ASSERT_TRUE(segments && low);
+        auto *caption = editor->findChild<QLabel *>(QStringLiteral("nolike_caption"));
+        ASSERT_NE(caption, nullptr);
+        // Laid out: the inputs stand right of the widest caption.
+        ASSERT_TRUE(waitUntil([&] {
+            return editor->isVisible() && caption->width() == caption->sizeHint().width()
+                && segments->mapTo(form, QPoint()).x() > caption->mapTo(form, QPoint()).x() + caption->width();
+        })) << lang;
+        const int edge = segments->mapTo(form, QPoint()).x();
+        EXPECT_EQ(low->mapTo(form, QPoint()).x(), edge) << lang;
+        for (const QString &id : texts) {
+            auto *input = editor->findChild<QLineEdit *>(id);
+            ASSERT_NE(input, nullptr) << qPrintable(id);
+            EXPECT_EQ(input->mapTo(form, QPoint()).x(), edge) << lang << " " << qPrintable(id);
+            EXPECT_EQ(input->width(), 400) << lang << " " << qPrintable(id);
+        }
+    };
+    check("en");
+    S::load(S::localeForLang(QStringLiteral("zh_CN")));
+    check("zh_CN");
+    S::load(S::localeForLang(QStringLiteral("en")));
+    check("en again");
+}
+
 TEST_F(AdvMaterialLists, AudiencesWhatsAppMaterialAndLabelsAreRowsOfThePattern)
 {
     table("adv_targets") = {{{"id", 1}, {"uid", 1001}, {"name", "Riders"}, {"label", 7012}, {"sex", 2}, {"age_min", 20}, {"age_max", 40}}};
