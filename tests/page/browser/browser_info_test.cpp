@@ -55,3 +55,28 @@ TEST_F(BrowserFixture, HelpHeadingStaysWholeInALongLanguage)
     }
     S::load(S::localeForLang(QStringLiteral("en")));
 }
+
+// Each card's icon stands on a light disc: inside the disc, away from the glyph, the card is
+// tinted; past the disc's round edge, at the square's corner, it is the card's own white.
+TEST_F(BrowserFixture, HelpCardIconsStandOnALightDisc)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    BrowserInfo page;
+    page.resize(900, 600);
+    page.show();
+    MvTest::spin(50ms);
+    const QList<QWidget *> cards = page.findChildren<QWidget *>(QStringLiteral("InfoCard"));
+    ASSERT_EQ(cards.size(), 4);
+    for (QWidget *card : cards) {
+        auto *icon = card->findChild<QLabel *>(QStringLiteral("InfoIcon"));
+        ASSERT_NE(icon, nullptr);
+        const QImage image = card->grab().toImage();
+        const QPoint at = icon->mapTo(card, QPoint());
+        const QColor white = image.pixelColor(at + QPoint(1, 1));  // the square's corner
+        const QColor disc = image.pixelColor(at + QPoint(22, 4));  // the disc's top, over the glyph
+        EXPECT_EQ(white, QColor(Qt::white));
+        EXPECT_NE(disc, QColor(Qt::white));
+        EXPECT_GT(disc.lightness(), 200) << "a light disc";
+    }
+}
