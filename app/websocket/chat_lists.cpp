@@ -23,10 +23,27 @@ void write(const Settings::Key<QStringList> &key, const QStringList &sorted, con
         key.set(sorted);
 }
 
-void sortDeviceList(const Settings::Key<QStringList> &key, const QStringList &pins)
+// The device's pinned chats (the pins that begin with the device id and ":"), in pin order, then
+// the list's other keys as they stood. A pinned chat of the device is listed also when the list
+// did not hold it; a list that is not stored and gains no pin stays absent.
+void sortDeviceList(const Settings::Key<QStringList> &key, const QStringList &pins, qint64 device)
 {
-    if (const auto stored = key.find())
-        write(key, pinnedFirst(*stored, pins), *stored);
+    const QString prefix = QString::number(device) + QLatin1Char(':');
+    QStringList devicePins;
+    for (const QString &entry : pins)
+        if (entry.startsWith(prefix) && !devicePins.contains(entry))
+            devicePins.append(entry);
+    const auto stored = key.find();
+    if (!stored && devicePins.isEmpty())
+        return;
+    const QStringList list = stored.value_or(QStringList());
+    const QSet<QString> pinned(devicePins.cbegin(), devicePins.cend());
+    QStringList sorted = devicePins;
+    for (const QString &entry : list)
+        if (!pinned.contains(entry))
+            sorted.append(entry);
+    if (!stored || sorted != *stored)
+        key.set(sorted);
 }
 
 } // namespace
@@ -59,12 +76,12 @@ QStringList pinnedFirstInOrder(const QStringList &list, const QStringList &pins)
 
 void reSortPersonChats(qint64 device)
 {
-    sortDeviceList({Topic::hostWsChatContact(device), QStringList()}, pin.get());
+    sortDeviceList({Topic::hostWsChatContact(device), QStringList()}, pin.get(), device);
 }
 
 void reSortGroupChats(qint64 device)
 {
-    sortDeviceList({Topic::hostWsChatGroup(device), QStringList()}, groupPin.get());
+    sortDeviceList({Topic::hostWsChatGroup(device), QStringList()}, groupPin.get(), device);
 }
 
 void reSortHistoryChats()

@@ -6,9 +6,10 @@
 
 // The order of the WhatsApp chat lists: each device's person chats ("chats:<device id>") and
 // groups ("wsChatGroup:<device id>"), and the recent chats of all devices (`chat_history`,
-// `chat_group_history`). Pinned chats come first. A device list keeps its pinned chats in the
-// order they were pinned; the recent chats keep their own order in both parts, so that pinning
-// never reorders what was talked to last. Each list is written only when its order changed.
+// `chat_group_history`). Pinned chats come first. A device list begins with every pinned chat of
+// its device, in the order they were pinned, also one it did not hold; the recent chats keep their
+// own order in both parts, so that pinning never reorders what was talked to last. Each list is written only when its
+// order changed.
 namespace ChatLists {
 
 // The keys of list that are in pins, in the order of pins, then the others as they stood.

@@ -153,9 +153,10 @@ TEST_F(WaCategoryTest, DismissedPickerOrFailedCallLeavesTheCategories)
     EXPECT_EQ(storedCategory(62), 0);
 }
 
-// The pinned chats come first: a device's list in the order they were pinned, the recent chats
-// of all devices in their own (history) order; the group history first drops the groups no longer
-// stored. A list already in order is not written again.
+// The pinned chats come first: a device's list begins with all of the device's pinned chats in the
+// order they were pinned (also those it did not list yet), the recent chats of all devices keep
+// their own (history) order; the group history first drops the groups no longer stored. A list
+// already in order is not written again.
 TEST_F(WaChatListsTest, PinnedChatsFirstInTheirListsOrder)
 {
     using Key = Settings::Key<QStringList>;
@@ -166,24 +167,28 @@ TEST_F(WaChatListsTest, PinnedChatsFirstInTheirListsOrder)
     const Key device{Topic::hostWsChatContact(5), QStringList()};
     const Key groups{Topic::hostWsChatGroup(5), QStringList()};
 
-    pin.set({"5:3", "9:1", "5:1"});
+    pin.set({"5:3", "9:1", "5:4", "5:1"});
     device.set({"5:1", "5:2", "5:3"});
     history.set({"5:1", "9:2", "5:3", "9:1"});
     ChatLists::reSortPersonChats(5);
+    ChatLists::reSortPersonChats(9);
     ChatLists::reSortHistoryChats();
-    EXPECT_EQ(device.get(), (QStringList{"5:3", "5:1", "5:2"})) << "the device's pins in pin order";
+    EXPECT_EQ(device.get(), (QStringList{"5:3", "5:4", "5:1", "5:2"}))
+        << "the device's pins in pin order, a pinned chat it did not list too";
+    EXPECT_EQ(Key(Topic::hostWsChatContact(9), QStringList()).get(), (QStringList{"9:1"}))
+        << "a device without a list gets its pinned chats";
     EXPECT_EQ(history.get(), (QStringList{"5:1", "5:3", "9:1", "9:2"})) << "the history's pins in history order";
 
     for (const char *gone : {"5:g_2"})
         Boxes::chatGroups().remove(QString::fromLatin1(gone));
     for (const char *kept : {"5:g_1", "5:g_3", "5:g_4"})
         Boxes::chatGroups().put(QString::fromLatin1(kept), ChatGroupModel{});
-    groupPin.set({"5:g_4", "5:g_1"});
+    groupPin.set({"5:g_4", "8:g_1", "5:g_1", "5:g_5"});
     groups.set({"5:g_1", "5:g_3", "5:g_4"});
     groupHistory.set({"5:g_3", "5:g_2", "5:g_1", "5:g_4"});
     ChatLists::reSortGroupChats(5);
     ChatLists::reSortGroupHistoryChats();
-    EXPECT_EQ(groups.get(), (QStringList{"5:g_4", "5:g_1", "5:g_3"}));
+    EXPECT_EQ(groups.get(), (QStringList{"5:g_4", "5:g_1", "5:g_5", "5:g_3"}));
     EXPECT_EQ(groupHistory.get(), (QStringList{"5:g_1", "5:g_4", "5:g_3"})) << "a group gone leaves the history";
 
     QStringList written;
