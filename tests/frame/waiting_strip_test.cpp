@@ -116,6 +116,10 @@ TEST_F(WaitingStrip, ClickOnAGroupOpensItInTheWorkspace)
     QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries().isEmpty(); }));
     EXPECT_EQ(WorkspaceKeys::chatsCateIndex.get(), 0);
+    // Only the person chat joins the device's chats and the recent chats; a group has lists of
+    // its own.
+    EXPECT_EQ(WorkspaceKeys::chatsOf(8).get(), QStringList({"8:15555550100"}));
+    EXPECT_EQ(WorkspaceKeys::chatHistory.get(), QStringList({"8:15555550100"}));
 }
 
 TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)

@@ -121,6 +121,9 @@ void pushGroupChats(const QString &groupKey)
 
 void pushPersonChats(const QString &chatKey)
 {
+    // A group opened from the waiting queue is no person chat: the group lists are its own.
+    if (ChatListRules::isGroup(chatKey))
+        return;
     const qint64 device = ChatListRules::deviceOf(chatKey);
     if (!chatsOf(device).get().contains(chatKey))
         chatsOf(device).set(ChatListRules::pushedFront(chatsOf(device).get(), chatKey));

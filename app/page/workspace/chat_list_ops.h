@@ -28,7 +28,7 @@ void batchDeleteGroupChatHistory(const QStringList &keys);
 // A group opened: first in `chat_group_history`, both lists re-sorted with the pinned groups first.
 void pushGroupChats(const QString &groupKey);
 // A person chat opened from the contacts or the waiting queue: first in its device list and in
-// `chat_history` when missing there, pinned chats staying first.
+// `chat_history` when missing there, pinned chats staying first. A group key changes nothing.
 void pushPersonChats(const QString &chatKey);
 
 // Asks for one contact category and moves the chats' contacts into it; on success the stored
