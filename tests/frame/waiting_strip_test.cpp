@@ -4,6 +4,7 @@
 #include "frame/head/tool_head.h"
 #include "frame/head/waiting_item.h"
 #include "kit/toast/sys_tip.h"
+#include "model/topic.h"
 #include "page/workspace/workspace_keys.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
@@ -120,6 +121,26 @@ TEST_F(WaitingStrip, ClickOnAGroupOpensItInTheWorkspace)
     // its own.
     EXPECT_EQ(WorkspaceKeys::chatsOf(8).get(), QStringList({"8:15555550100"}));
     EXPECT_EQ(WorkspaceKeys::chatHistory.get(), QStringList({"8:15555550100"}));
+}
+
+// A Business API chat already in its number's chat list keeps its place there when its waiting
+// entry is clicked; one not in it goes first.
+TEST_F(WaitingStrip, ClickOnABusinessChatPutsItInTheChatListOnce)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    const Settings::Key<QList<qint64>> chats{Topic::hostWaChatContact(3), QList<qint64>()};
+    chats.set({7, 12});
+    Settings::wattingChat.set({QStringLiteral("waapi,3|12"), QStringLiteral("waapi,3|15")});
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 2; }));
+
+    QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return WaitingQueue::entries() == QStringList({"waapi,3|15"}); }));
+    EXPECT_EQ(chats.get(), (QList<qint64>{7, 12}));
+
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 1; }));
+    QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return chats.get() == (QList<qint64>{15, 7, 12}); }));
 }
 
 TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)

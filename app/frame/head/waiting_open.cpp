@@ -3,13 +3,13 @@
 #include "waiting_open.h"
 
 #include "api/browser_im.h"
-#include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/workspace/chat_list_ops.h"
 #include "page/workspace/workspace_keys.h"
 #include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
+#include "websocket/wa_chats.h"
 #include "websocket/ws_chat.h"
 
 namespace WaitingOpen {
@@ -41,16 +41,6 @@ constexpr ImSelection ImSelections[] = {
 void goToWorkspace()
 {
     Navigation::go(QStringLiteral("/workspace"));
-}
-
-// The Business API contact first in its number's chat list.
-void pushWaPersonChats(qint64 account, qint64 contact)
-{
-    const Key<QList<qint64>> chats{Topic::hostWaChatContact(account), QList<qint64>()};
-    QList<qint64> ids = chats.get();
-    ids.removeAll(contact);
-    ids.prepend(contact);
-    chats.set(ids);
 }
 
 void openWhatsApp(const WaitingQueue::Item &item)
@@ -98,7 +88,7 @@ void openBusinessApi(const WaitingQueue::Item &item)
     Settings::imPlatform.set(QStringLiteral("waapi"));
     WaitingQueue::popWattingChat(item.entry.text);
     WorkspaceKeys::hostHomeTab.set(1);
-    pushWaPersonChats(item.entry.account, item.entry.contact);
+    WaChats::pushWaPersonChats(item.entry.account, item.entry.contact);
 }
 
 } // namespace
