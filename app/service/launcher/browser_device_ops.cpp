@@ -28,14 +28,18 @@ qint64 nowSeconds()
 
 QCoro::Task<ApiResult> queue(BrowserModel device, QString command, QString title)
 {
-    if (command.isEmpty())
-        co_return ApiResult{false, S::noSupport()};
-    const QString config = QStringLiteral("{}");
-    const auto answer = co_await TaskApi::apiDezeTaskQuickAddBrowser(device.id, config, command, title);
-    co_return ApiResult{answer.ok, answer.msg};
+    return queueDeviceTask(device.id, std::move(command), QStringLiteral("{}"), std::move(title));
 }
 
 } // namespace
+
+QCoro::Task<ApiResult> queueDeviceTask(qint64 deviceId, QString command, QString config, QString title)
+{
+    if (command.isEmpty())
+        co_return ApiResult{false, S::noSupport()};
+    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(deviceId, config, command, title);
+    co_return ApiResult{queued.ok, queued.ok ? S::c11() : queued.msg};
+}
 
 QString timeUuid()
 {

@@ -40,6 +40,11 @@ QCoro::Task<ApiResult> deleteDeviceNoTip(BrowserModel device);
 QString syncAccountCommand(qint64 target);
 QString loginCommand(qint64 target);
 
+// Queues one task on the device; success tells that it runs later ("The operation was successful,
+// the task will be executed later"), a failure the back-end's message. An empty command answers
+// (false, "This device type is not supported") and sends nothing.
+QCoro::Task<ApiResult> queueDeviceTask(qint64 deviceId, QString command, QString config, QString title);
+
 // Queue one synchronisation task on the device. A platform without the task answers
 // (false, "This device type is not supported") and sends nothing.
 QCoro::Task<ApiResult> syncAccount(BrowserModel device);

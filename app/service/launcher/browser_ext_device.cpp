@@ -32,14 +32,6 @@ const QString LoginTitle = QStringLiteral("自动登录");
 
 constexpr qint64 RobotMeasureDelay = 1;
 
-QCoro::Task<ApiResult> queueTask(qint64 deviceId, QString command, QString config, QString title)
-{
-    if (command.isEmpty())
-        co_return ApiResult{false, S::noSupport()};
-    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(deviceId, config, command, title);
-    co_return ApiResult{queued.ok, queued.ok ? S::c11() : queued.msg};
-}
-
 } // namespace
 
 QCoro::Task<ApiResult> syncWhatsApp(qint64 deviceId)
@@ -58,13 +50,14 @@ QCoro::Task<ApiResult> syncWhatsApp(qint64 deviceId)
 
 QCoro::Task<ApiResult> syncContacts(BrowserModel device)
 {
-    co_return co_await queueTask(device.id, contactSyncCommand(device.target), QStringLiteral("{}"), ContactSyncTitle);
+    co_return co_await queueDeviceTask(device.id, contactSyncCommand(device.target), QStringLiteral("{}"),
+                                       ContactSyncTitle);
 }
 
 QCoro::Task<ApiResult> syncFBPost(BrowserModel device)
 {
-    co_return co_await queueTask(device.id, QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("{}"),
-                                 QStringLiteral("同步FB近期帖子"));
+    co_return co_await queueDeviceTask(device.id, QStringLiteral("DEZE_FACEBOOK_POST_SYNC"), QStringLiteral("{}"),
+                                       QStringLiteral("同步FB近期帖子"));
 }
 
 QString loginConfig(const QString &login)
@@ -76,7 +69,7 @@ QCoro::Task<ApiResult> queueLogin(qint64 deviceId, qint64 target, QString login)
 {
     if (login.isEmpty())
         co_return ApiResult{false, S::noSupport()};
-    co_return co_await queueTask(deviceId, loginCommand(target), loginConfig(login), LoginTitle);
+    co_return co_await queueDeviceTask(deviceId, loginCommand(target), loginConfig(login), LoginTitle);
 }
 
 QCoro::Task<ApiResult> relogin(BrowserModel device, bool clean)

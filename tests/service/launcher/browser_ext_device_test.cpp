@@ -4,6 +4,7 @@
 #include "generated/l10n.h"
 #include "model/country_model.h"
 #include "model/manager_model.h"
+#include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_im_send.h"
@@ -68,7 +69,7 @@ TEST_F(BrowserExtDeviceTest, CountryTextOfTheAccountNumber)
             << c.account;
 }
 
-// Contact syncs, recent posts and the automatic login queue one device task each; a platform
+// Contact and account syncs, recent posts and the automatic login queue one device task each; a platform
 // without the task sends nothing and says so.
 TEST_F(BrowserExtDeviceTest, DeviceTasksAndTheirRefusals)
 {
@@ -79,6 +80,15 @@ TEST_F(BrowserExtDeviceTest, DeviceTasksAndTheirRefusals)
     ASSERT_EQ(tasks().size(), 1);
     EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_SYNC_TALK_USER"));
 
+    const ApiResult account = run(BrowserExt::syncAccount(device(301, 15)));
+    ASSERT_TRUE(account.ok) << account.msg.toStdString();
+    EXPECT_EQ(account.msg, S::c11());
+    EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(),
+              QStringLiteral("DEZE_PINTEREST_SYNC_ACCOUNT"));
+    const ApiResult unknown = run(BrowserExt::syncAccount(device(999, 2)));
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.msg, QStringLiteral("no such browser device"));
+
     EXPECT_TRUE(run(BrowserExt::syncFBPost(device(301, 2))).ok);
     EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_POST_SYNC"));
 
@@ -88,6 +98,7 @@ TEST_F(BrowserExtDeviceTest, DeviceTasksAndTheirRefusals)
 
     const qsizetype sent = tasks().size();
     for (const ApiResult &refused : {run(BrowserExt::syncContacts(device(302, 1))),
+                                     run(BrowserExt::syncAccount(device(302, 4))),
                                      run(BrowserExt::queueLogin(302, 1, QStringLiteral("x"))),
                                      run(BrowserExt::queueLogin(301, 2, QString()))}) {
         EXPECT_FALSE(refused.ok);
