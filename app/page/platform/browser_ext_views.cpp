@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/label_chip.h"
 #include "kit/widgets/plain_tip.h"
@@ -47,7 +48,7 @@ QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
     const LabelChip::Look look = LabelChip::look(small);
     auto *chip = new PlatformWidgets::Chip(*name, look.text, look.fill, parent);
     chip->setObjectName(QStringLiteral("label"));
-    chip->setToolTip(S::label());
+    Tr::toolTip(chip, &S::label);
     chip->setProperty("small", small); // the style sheet sizes its text, as a phone's label chip
     chip->setCursor(Qt::PointingHandCursor);
     const QString location = QStringLiteral("/browser/%1/config").arg(device.id);

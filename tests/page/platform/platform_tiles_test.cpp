@@ -375,7 +375,8 @@ TEST_F(PlatformTiles, KnownRowsOfTheTables)
 }
 
 // The small views of a device: the WhatsApp marks by platform, the hosting computer's mark by its
-// state, and the small label chip; nothing where the device has nothing to show.
+// state, and the label chips, whose tooltip follows a language switch; nothing where the device has
+// nothing to show.
 TEST_F(PlatformTiles, SmallDeviceViews)
 {
     QWidget parent;
@@ -416,6 +417,14 @@ TEST_F(PlatformTiles, SmallDeviceViews)
     small->ensurePolished();
     large->ensurePolished();
     EXPECT_LT(small->font().pointSize(), large->font().pointSize());
+    // Its tooltip follows a language switch while it is shown.
+    EXPECT_EQ(small->toolTip(), S::label());
+    const QString english = S::label();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const auto back = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    ASSERT_NE(S::label(), english);
+    EXPECT_EQ(small->toolTip(), S::label());
+    EXPECT_EQ(large->toolTip(), S::label());
     device.label = 10;
     EXPECT_EQ(BrowserExt::labelItem(device, &parent, true), nullptr);
 }
