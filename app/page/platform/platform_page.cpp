@@ -22,6 +22,7 @@
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_launch.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-// The launch overlay stays at most this long.
+// The overlay of a launch, and of the stop of a device hosted elsewhere, stays at most this long.
 constexpr int LaunchOverlaySeconds = 1200;
 
 QString under(qint64 id, const QString &segment)
@@ -275,7 +276,14 @@ QCoro::Task<> PlatformPage::startOrStop()
         co_return;
     QPointer<PlatformPage> self(this);
     if (device->isOnline) {
+        // A device hosted elsewhere is stopped by its own computer, through the back-end: the
+        // operator waits for that answer under the overlay.
+        const bool remote = !BrowserExt::isLocal(*device);
+        if (remote)
+            Tools::showLoading({.context = this, .sec = LaunchOverlaySeconds});
         const ApiResult result = co_await m_state->stop();
+        if (remote)
+            Tools::dismissLoading();
         if (!self || result.msg.isEmpty())
             co_return;
         if (result.ok)

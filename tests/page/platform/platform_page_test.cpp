@@ -8,6 +8,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 #include "kit/widgets/toggle_switch.h"
@@ -422,6 +423,24 @@ TEST_F(PlatformPageTest, StopSwitchesTaskExecutionOffFirst)
     EXPECT_TRUE(toasted(QStringLiteral("stop refused")));
     EXPECT_EQ(count(QStringLiteral("/common/browser/run/301/false")), 1);
     EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/disonline/301")) == 1; }));
+}
+
+// A device hosted elsewhere stops when its own computer answers: the page waits for that under
+// the loading overlay, then says how it went.
+TEST_F(PlatformPageTest, ARemoteStopWaitsUnderTheOverlay)
+{
+    const auto overlaid = [] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; };
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    d.isOnline = true;
+    store(d);
+    open("BrowserFacebookPage", 301);
+    server->setFault(QStringLiteral("POST /robot_browser_op/stop/<uuid>"), Standin::Fault::held());
+    page->startStopButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/stop/b-301")) == 1; }));
+    EXPECT_TRUE(overlaid());
+    EXPECT_EQ(server->releaseHeld(), 1);
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_FALSE(overlaid());
 }
 
 TEST_F(PlatformPageTest, RefusedTaskSwitchKeepsTheStoredValue)
