@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QList>
@@ -107,6 +108,15 @@ struct PickerQuery
     int cacheAge = 0;
 };
 
+// What Submit answers of the choice, and in which order.
+enum class PickerSubmit {
+    AsTicked,    // every chosen record, in the order it was ticked
+    InListOrder, // every chosen record: the list's first, in its order, any other after them as ticked
+    // Only the chosen records that the list shows now, in its order: a tick that a filter hides
+    // stays chosen (a filter's change back shows it again) but is not answered.
+    ListedOnly,
+};
+
 // What a load of a page (a page change, the refresh button) does to the choice. A filter's change
 // never touches it, and it reloads the page the picker is on.
 enum class PickerTicks {
@@ -150,10 +160,7 @@ struct PickerSpec
     // the list and chip shapes. A picker that loads once per opening has none.
     bool refresh = true;
     PickerTicks ticks = PickerTicks::Kept;
-    bool submitInListOrder = false; // Submit answers the choice in the list's order, not the ticking's
-    // ... and only the ticked records that the list shows now: a tick that a filter hides stays
-    // chosen (a filter's change back shows it again) but is not answered.
-    bool submitListedOnly = false;
+    PickerSubmit submit = PickerSubmit::AsTicked;
     // A pre-selected id that no load has listed stays chosen (it is counted); set, Submit answers it
     // too, after the ticked records, as the record this makes of the id. Unset, it is not answered.
     std::function<T(const QVariant &id)> unlisted{};
@@ -502,22 +509,18 @@ private:
                 }
             }
         }
-        if (m_spec.submitListedOnly) {
-            QSet<QString> listed;
-            for (const T &item : std::as_const(m_state.items))
-                listed.insert(PickRules::key(m_spec.id(item)));
-            chosen.removeIf(
-                [this, &listed](const T &record) { return !listed.contains(PickRules::key(m_spec.id(record))); });
-        }
-        if (m_spec.submitInListOrder || m_spec.submitListedOnly) {
-            // Records of the list first, in its order; any other after them, as ticked.
-            const auto place = [this](const T &record) {
-                const QVariant id = m_spec.id(record);
-                for (qsizetype i = 0; i < m_state.items.size(); ++i)
-                    if (m_spec.id(m_state.items.at(i)) == id)
-                        return i;
-                return m_state.items.size();
+        if (m_spec.submit != PickerSubmit::AsTicked) {
+            // Each listed record's place, read once: a long list with many ticks sorts in n log n.
+            QHash<QString, qsizetype> places;
+            places.reserve(m_state.items.size());
+            for (qsizetype i = m_state.items.size() - 1; i >= 0; --i)
+                places.insert(PickRules::key(m_spec.id(m_state.items.at(i))), i); // the first place wins
+            const auto place = [this, &places](const T &record) {
+                return places.value(PickRules::key(m_spec.id(record)), m_state.items.size());
             };
+            if (m_spec.submit == PickerSubmit::ListedOnly)
+                chosen.removeIf([&](const T &record) { return place(record) == m_state.items.size(); });
+            // Records of the list first, in its order; any other after them, as ticked.
             std::stable_sort(chosen.begin(), chosen.end(),
                              [&place](const T &a, const T &b) { return place(a) < place(b); });
         }

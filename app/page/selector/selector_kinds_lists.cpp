@@ -88,7 +88,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.ticks = kind == CountryKind::Country ? PickerTicks::Kept : PickerTicks::PerLoad;
     spec.loadingText = kind != CountryKind::Country; // the services' lists are asked for at each load
     // Submit answers the ticked countries of the whole list (under every letter), in its order.
-    spec.submitListedOnly = true;
+    spec.submit = PickerSubmit::ListedOnly;
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
     spec.row.title = [](const CountryModel &c) { return c.nameCn; };
     spec.row.subtitle = [](const CountryModel &c) { return c.nameEn; };
@@ -187,7 +187,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     };
     PickerSpec<LabelModel> spec = tagList<LabelModel>(kind == LabelKind::FileTag ? &S::cate : &S::label, single,
                                                       [kind] { return SelectorQueries::labels(kind); }, add());
-    spec.submitInListOrder = true;
+    spec.submit = PickerSubmit::InListOrder;
     spec.columns << PickerColumn<LabelModel>{&S::createAt,
                                              [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); },
                                              SysColumn::Size::Medium, 170};

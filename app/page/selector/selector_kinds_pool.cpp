@@ -52,7 +52,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     // field takes an answer of exactly one and keeps its value otherwise.
     spec.submitAnyCount = true;
     // Submit answers the ticked proxies of the list as it is filtered now, in the list's order.
-    spec.submitListedOnly = true;
+    spec.submit = PickerSubmit::ListedOnly;
     spec.searchable = false;
     spec.shape = PickerShape::List;
     spec.width = 400;
