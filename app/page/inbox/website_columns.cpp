@@ -108,20 +108,6 @@ QPixmap websiteWebBadge(int side, qreal ratio)
     return badge;
 }
 
-// A circle with the first letter of a name, for painted rows.
-void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, const QColor &ring)
-{
-    p->setPen(QPen(ring, 2));
-    p->setBrush(Theme::Primary);
-    p->drawEllipse(rect.adjusted(1, 1, -1, -1));
-    p->setPen(Theme::OnDark);
-    QFont f = p->font();
-    f.setPixelSize(std::max(Theme::Px::LeastInitial, rect.height() / 2));
-    f.setBold(true);
-    p->setFont(f);
-    p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
-}
-
 // The wheel and the drag over the cards' rows of seats: a wheel turned sideways (or turned with
 // Shift held) over a row that holds more than it shows scrolls that row, and so does a press that
 // moves across it (it then chooses nothing: the press filter lets a moved press go).
@@ -545,7 +531,8 @@ void WebsiteHostCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
         if (!places.seats.at(i).intersects(places.strip))
             continue;
         const WebsiteUserModel &seat = row.seats.at(i);
-        CardPaint::avatar(p, places.seats.at(i), seat.nick, false, seat.avatar);
+        // Without its picture (or until it is in) a seat shows the person mark, as an avatar does.
+        CardPaint::avatar(p, places.seats.at(i), QString(), false, seat.avatar);
     }
     p->restore();
     if (places.mostOffset() > 0) {
@@ -657,14 +644,11 @@ void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &
     p->drawPixmap(face.center().x() - 8, face.center().y() - 8, 18, 18, mark);
     if (visitor.userId != 0) {
         const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(visitor);
-        // The seat's picture in a white ring, its initial until the picture is in.
-        if (seat && AvatarPictures::instance().paint(p, places.seat.adjusted(2, 2, -2, -2), seat->avatar)) {
-            p->setPen(QPen(Theme::Surface, 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawEllipse(places.seat.adjusted(1, 1, -1, -1));
-        } else {
-            websitePaintInitial(p, places.seat, seat ? seat->nick : QString(), Theme::Surface);
-        }
+        // The seat's picture in a white ring, the person mark until the picture is in.
+        CardPaint::avatar(p, places.seat.adjusted(2, 2, -2, -2), QString(), false, seat ? seat->avatar : QString());
+        p->setPen(QPen(Theme::Surface, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(places.seat.adjusted(1, 1, -1, -1));
     }
     p->setPen(QPen(Theme::Surface, 1.5));
     p->setBrush(visitor.online ? Theme::Online : Theme::Offline);

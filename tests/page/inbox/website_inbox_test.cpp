@@ -784,6 +784,37 @@ TEST(WebsiteColumnsRules, SeatRowScrollsWithinWhatItHolds)
     EXPECT_EQ(strips.offset(22), 10);
 }
 
+// Seats without pictures, named as given (ids from firstId on), put on the Shop site (21) after
+// the kept ones; answers the site's seat ids.
+QList<qint64> websitePutSeats(QList<qint64> kept, const QStringList &nicks, qint64 firstId)
+{
+    for (qsizetype i = 0; i < nicks.size(); ++i) {
+        WebsiteUserModel seat;
+        seat.id = firstId + i;
+        seat.webId = 21;
+        seat.uid = 5000 + seat.id;
+        seat.nick = nicks.at(i);
+        Boxes::websiteSeats().put(seat.id, seat);
+        kept << seat.id;
+    }
+    Settings::websiteUser(21).set(kept);
+    return kept;
+}
+
+// The site list shown 280 wide, once the Shop site's card holds that many seats.
+bool websiteShowSites(WebsiteHostBox &sites, qsizetype seats)
+{
+    sites.resize(280, 600);
+    sites.show();
+    if (!QTest::qWaitForWindowExposed(&sites))
+        return false;
+    const CardListModel<WebsiteHostRow> *model = sites.list()->model();
+    return MvTest::waitUntil([&] {
+        const WebsiteHostRow *shop = model->at(model->rowOf(QStringLiteral("21")));
+        return shop && shop->seats.size() == seats;
+    });
+}
+
 // On the site list, a wheel turned sideways or with Shift held, and a drag across the row, scroll
 // a crowded row of seats; the plain wheel is the list's. Each picture keeps its seat's name as
 // its tip wherever it was scrolled to; a drag chooses no site, a click on the row still does, and
@@ -791,25 +822,15 @@ TEST(WebsiteColumnsRules, SeatRowScrollsWithinWhatItHolds)
 TEST_F(WebsiteInboxFixture, CrowdedSeatRowScrollsSideways)
 {
     loadSite();
-    QList<qint64> ids = Settings::websiteUser(21).get();
-    for (int i = 0; i < 16; ++i) {
-        WebsiteUserModel seat;
-        seat.id = 900 + i;
-        seat.webId = 21;
-        seat.uid = 5000 + i;
-        seat.nick = QStringLiteral("Seat %1").arg(i);
-        Boxes::websiteSeats().put(seat.id, seat);
-        ids << seat.id;
-    }
-    Settings::websiteUser(21).set(ids);
+    QStringList nicks;
+    for (int i = 0; i < 16; ++i)
+        nicks << QStringLiteral("Seat %1").arg(i);
+    const QList<qint64> ids = websitePutSeats(Settings::websiteUser(21).get(), nicks, 900);
     WebsiteHostBox sites;
-    sites.resize(280, 600);
-    sites.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sites));
+    ASSERT_TRUE(websiteShowSites(sites, ids.size()));
     QListView *cards = sites.list()->view();
     const CardListModel<WebsiteHostRow> *model = sites.list()->model();
     const auto shop = [&] { return model->at(model->rowOf(QStringLiteral("21"))); };
-    ASSERT_TRUE(waitUntil([&] { return shop() && shop()->seats.size() == ids.size(); }));
     const QRect card = PaintedRows::rectOf(cards, QStringLiteral("21"));
     const auto places = [&] { return sites.cards()->placesAt(card, *shop()); };
     const int most = places().mostOffset();
@@ -864,6 +885,34 @@ TEST_F(WebsiteInboxFixture, CrowdedSeatRowScrollsSideways)
     EXPECT_EQ(sites.cards()->strips().offset(21), most - 60) << "the row stays where it was";
     // The click's visitor load ends before the boxes close.
     EXPECT_TRUE(settleRequests());
+}
+
+// Seats without a picture all show the same person mark on the site's card: nothing of their
+// names is drawn in its place.
+TEST_F(WebsiteInboxFixture, SeatsWithoutPictureShowThePersonMark)
+{
+    loadSite();
+    websitePutSeats({}, {QStringLiteral("Ann"), QStringLiteral("Zed")}, 910);
+    WebsiteHostBox sites;
+    ASSERT_TRUE(websiteShowSites(sites, 2));
+    QListView *cards = sites.list()->view();
+    const CardListModel<WebsiteHostRow> *model = sites.list()->model();
+    const WebsiteHostRow *shop = model->at(model->rowOf(QStringLiteral("21")));
+    const WebsiteHostCard::Places places = sites.cards()->placesAt(PaintedRows::rectOf(cards, QStringLiteral("21")), *shop);
+    ASSERT_EQ(places.seats.size(), 2);
+    const QImage shown = cards->viewport()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto cell = [&](const QRect &r) {
+        return shown.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+    };
+    const QImage ann = cell(places.seats.at(0));
+    EXPECT_EQ(ann, cell(places.seats.at(1))) << "Ann's and Zed's seats look alike";
+    const QRgb corner = ann.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < ann.height() && !drawn; ++y)
+        for (int x = 0; x < ann.width() && !drawn; ++x)
+            drawn = ann.pixel(x, y) != corner;
+    EXPECT_TRUE(drawn) << "a mark is drawn";
 }
 
 TEST(WebsiteColumnsRules, DeviceOfTheUserAgent)
