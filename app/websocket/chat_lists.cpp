@@ -30,14 +30,16 @@ void sortDeviceList(const Settings::Key<QStringList> &key, const QStringList &pi
 {
     const QString prefix = QString::number(device) + QLatin1Char(':');
     QStringList devicePins;
+    QSet<QString> pinned;
     for (const QString &entry : pins)
-        if (entry.startsWith(prefix) && !devicePins.contains(entry))
+        if (entry.startsWith(prefix) && !pinned.contains(entry)) {
+            pinned.insert(entry);
             devicePins.append(entry);
+        }
     const auto stored = key.find();
     if (!stored && devicePins.isEmpty())
         return;
     const QStringList list = stored.value_or(QStringList());
-    const QSet<QString> pinned(devicePins.cbegin(), devicePins.cend());
     QStringList sorted = devicePins;
     for (const QString &entry : list)
         if (!pinned.contains(entry))
