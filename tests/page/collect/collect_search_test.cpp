@@ -100,16 +100,24 @@ TEST(CollectKeyGen, TheRowsFollowTheLanguage)
     }
 }
 
+// France as the country table lists it, with the centre the map search starts from.
+CountryModel france()
+{
+    CountryModel country;
+    country.id = 250;
+    country.nameEn = QStringLiteral("France");
+    country.codeEn = QStringLiteral("FR");
+    country.latitude = 46.0;
+    country.longitude = 2.0;
+    return country;
+}
+
 // The country fields of the keyword builder and of the map search show "Choose a country" while
 // empty, and no line under a chosen country: their owners give no hint.
 TEST(CollectKeyGen, CountryFieldsRepeatNoHintUnderTheChip)
 {
     MvTest::PickerAnswers<CountryModel> answers;
-    CountryModel france;
-    france.id = 250;
-    france.nameEn = QStringLiteral("France");
-    france.codeEn = QStringLiteral("FR");
-    answers.next = QList<CountryModel>{france};
+    answers.next = QList<CountryModel>{france()};
     KeyGenBox builder;
     MapPointsBox points(nullptr);
     for (PickerField *field : {builder.countryField(), points.countryField()}) {
@@ -345,12 +353,7 @@ TEST_F(CollectSearchPages, ThePointsStayWithTheJobAndCopy)
     page.selectTab(4);
     auto *points = dynamic_cast<MapPointsBox *>(page.freshTab());
     ASSERT_TRUE(points);
-    CountryModel france;
-    france.id = 250;
-    france.codeEn = QStringLiteral("FR");
-    france.latitude = 46.0;
-    france.longitude = 2.0;
-    points->choose(france);
+    points->choose(france());
     ASSERT_GT(points->list()->count(), 100);
     EXPECT_EQ(points->list()->item(0)->text(), QStringLiteral("latitude:46.0 longitude:2.0"));
     // A card ends with its copy mark.

@@ -40,6 +40,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The "send" task kind as the back-end lists it; each test adds the texts and items it needs.
+TaskModel sendKind()
+{
+    TaskModel kind;
+    kind.id = 5;
+    kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+    return kind;
+}
+
 class DeviceQueue : public SignedIn<ApiFixture>
 {
 protected:
@@ -338,9 +347,7 @@ TEST_F(DeviceQueue, TablesAndTheLogFollowALanguageSwitch)
         // Selection items without texts of their own show their kind's, in the language of the
         // moment.
         [] {
-            TaskModel kind;
-            kind.id = 5;
-            kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+            TaskModel kind = sendKind();
             kind.name = QStringLiteral("Send");
             kind.extra = QStringLiteral(
                 R"([{"name":"who","index":0,"ui_type":"browser","def":0,"show":true},)"
@@ -395,9 +402,7 @@ TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
 // The editor's heading and description come from the back-end's task kind: shown as written.
 TEST(TaskEditor, KindTextsShowAsWritten)
 {
-    TaskModel kind;
-    kind.id = 5;
-    kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+    TaskModel kind = sendKind();
     kind.name = QStringLiteral("<b>Send</b> & wait");
     kind.desc = QStringLiteral("<i>Keeps</i> to the window");
     std::unique_ptr<TaskEditorPage> editor(TaskEditorPage::commonTask(kind, 1, 301, 2));
@@ -414,9 +419,7 @@ TEST(TaskEditor, KindTextsShowAsWritten)
 // milliseconds too. A dismissed calendar leaves the field as it was.
 TEST(TaskEditor, TheCalendarWritesTheChosenDaysMidnight)
 {
-    TaskModel kind;
-    kind.id = 5;
-    kind.cmd = QStringLiteral("DEZE_FACEBOOK_SEND");
+    const TaskModel kind = sendKind();
     CompanyQueueTaskModel queued;
     queued.id = 77;
     queued.taskCmd = kind.cmd;
