@@ -4,6 +4,7 @@
 #include "collect_cell_tap.h"
 #include "collect_fixture.h"
 #include "collect_links_fixture.h"
+#include "country_record.h"
 #include "icon_colour.h"
 #include "generated/l10n.h"
 #include "kit/collect/collect_cells.h"
@@ -100,16 +101,10 @@ TEST(CollectKeyGen, TheRowsFollowTheLanguage)
     }
 }
 
-// France as the country table lists it, with the centre the map search starts from.
+// France, with the centre the map search starts from.
 CountryModel france()
 {
-    CountryModel country;
-    country.id = 250;
-    country.nameEn = QStringLiteral("France");
-    country.codeEn = QStringLiteral("FR");
-    country.latitude = 46.0;
-    country.longitude = 2.0;
-    return country;
+    return MvTest::countryRecord(250, QStringLiteral("France"), QStringLiteral("FR"), 46.0, 2.0);
 }
 
 // The country fields of the keyword builder and of the map search show "Choose a country" while

@@ -4,6 +4,7 @@
 // window against the stand-in, with collected rows and a running job, and saves a picture of the
 // job page (Log), the result list (Data), the export tab and the export's progress dialog into
 // the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+#include "country_record.h"
 #include "hall_shot.h"
 #include "kit/collect/facebook_key_gen_box.h"
 #include "kit/collect/key_gen_box.h"
@@ -156,13 +157,7 @@ TEST_F(CollectShot, Save)
             posts->setDialCode(60);
         }
         if (auto *points = dynamic_cast<MapPointsBox *>(job->freshTab())) {
-            CountryModel malaysia;
-            malaysia.id = 458;
-            malaysia.nameEn = QStringLiteral("Malaysia");
-            malaysia.codeEn = QStringLiteral("MY");
-            malaysia.latitude = 4.2;
-            malaysia.longitude = 101.97;
-            points->choose(malaysia);
+            points->choose(MvTest::countryRecord(458, QStringLiteral("Malaysia"), QStringLiteral("MY"), 4.2, 101.97));
         }
         saveFile(prefix + QStringLiteral("_tab5.png"), std::chrono::milliseconds(400));
     }
