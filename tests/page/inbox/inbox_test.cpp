@@ -999,14 +999,16 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
                    && r.body.contains("DEZE_VK_SYNC_TALK_USER");
         });
     };
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return queued() == 1; }));
+    // The queued task is told once its answer is read (after the stand-in logged the request).
+    ASSERT_TRUE(waitUntil([&] { return queued() == 1 && toasts.texts.contains(S::c11()); }));
 
     // A chosen device the devices' box no longer holds: the syncs (the button's, the menu's) do
     // nothing and tell nothing.
+    toasts.texts.clear();
     Boxes::browsers().remove(307);
-    ToastLog toasts;
-    qApp->installEventFilter(&toasts);
     QTest::mouseClick(page.syncButton(), Qt::LeftButton);
     MvTest::waitTask(page.runMenuEntry(1));
     MvTest::spin(std::chrono::milliseconds(200));
