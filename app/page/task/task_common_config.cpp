@@ -421,6 +421,9 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
             }
             auto *made = new PickerField(single, QString(), TaskFormChoices::hintOf(item, single), box);
             made->setObjectName(id);
+            // Only a tip the item gives is repeated under a chosen record; the kind's own text is
+            // the field's text for nothing chosen.
+            made->setRepeatHint(!item.tip.isEmpty());
             made->setProperty("item", item.name);
             made->addButton()->setProperty("item", item.name);
             texts(made);

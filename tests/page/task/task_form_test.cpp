@@ -511,11 +511,22 @@ TEST_F(TaskForms, SelectionItemsShowChipsThatDelete)
     EXPECT_TRUE(field->single());
     ASSERT_EQ(field->chips().size(), 1);
     EXPECT_TRUE(field->chips().first().contains(QStringLiteral("Facebook one")));
+    EXPECT_FALSE(field->hintBelow()->isHidden()) << "the item's tip stands under the chosen device";
     ASSERT_EQ(field->deleteButtons().size(), 1);
     field->deleteButtons().first()->click();
     ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"one":0})"));
     EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips().isEmpty(); }));
+
+    // An item without a tip: the field shows its kind's own text while empty, and no line under
+    // a chosen device.
+    TaskCommonConfig untold({item(R"({"name":"one","index":2,"ui_type":"browser","def":0,"show":true})")}, 1001,
+                            QStringLiteral(R"({"one":301})"));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return untold.lookupsDone(); }));
+    auto *plain = dynamic_cast<PickerField *>(untold.findChild<QWidget *>(QStringLiteral("selection_one")));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return plain->chips().size() == 1; }));
+    EXPECT_TRUE(plain->hintBelow()->isHidden());
 }
 
 // A selection item without a label or a tip shows its kind's own texts, those of the one-record or
