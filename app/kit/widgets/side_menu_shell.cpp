@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
@@ -62,6 +63,31 @@ QFrame *thinRule(QWidget *parent, QFrame::Shape shape = QFrame::HLine)
     return rule;
 }
 
+constexpr int MarkSide = 32;
+constexpr int MarkInner = 18;
+
+// An entry's mark: its picture, else its glyph, centred on the spec's disc when it has one.
+QPixmap markPixmap(const SideMenuShell::Entry &entry, const QColor &disc, qreal ratio)
+{
+    QPixmap out = PaintedMarks::clear(QSize(MarkSide, MarkSide), ratio);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (disc.isValid()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(disc);
+        painter.drawEllipse(QRect(0, 0, MarkSide, MarkSide));
+    }
+    const QRect inner((MarkSide - MarkInner) / 2, (MarkSide - MarkInner) / 2, MarkInner, MarkInner);
+    if (!entry.mark.isNull())
+        entry.mark.paint(&painter, inner);
+    else if (entry.glyph)
+        painter.drawPixmap(inner.topLeft(),
+                           Icons::glyphPixmap(Icons::fontAwesome(MarkInner, entry.brand ? Icons::FaStyle::Brands
+                                                                                        : Icons::FaStyle::Solid),
+                                              entry.glyph, MarkInner, Theme::Ink, ratio));
+    return out;
+}
+
 } // namespace
 
 SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
@@ -96,12 +122,10 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         entryRow->setObjectName(QStringLiteral("entry_") + entry.key);
         auto *line = BoxLayout::row(entryRow, {16, 10, 16, 10});
         auto *icon = new QLabel(entryRow);
-        icon->setFixedSize(32, 32);
+        icon->setObjectName(QStringLiteral("mark"));
+        icon->setFixedSize(MarkSide, MarkSide);
         icon->setAlignment(Qt::AlignCenter);
-        if (entry.glyph)
-            icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18, entry.brand ? Icons::FaStyle::Brands
-                                                                                 : Icons::FaStyle::Solid),
-                                               entry.glyph, 18, Theme::Ink));
+        icon->setPixmap(markPixmap(entry, m_spec.markDisc, icon->devicePixelRatioF()));
         line->addWidget(icon);
         auto *texts = new QVBoxLayout;
         auto *name = new QLabel(entryRow);

@@ -5,6 +5,7 @@
 #include "util/store/settings_key.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -31,6 +32,7 @@ public:
         char32_t glyph = 0; // a Font Awesome glyph
         QString route;
         bool brand = true; // of the brand set, else of the solid one
+        QIcon mark{};      // a picture drawn in place of the glyph
     };
     struct Spec
     {
@@ -39,6 +41,7 @@ public:
         QList<Entry> entries;
         QColor chosenGround{}; // the chosen entry's background; none: the theme's row tint
         std::function<void(const QString &route)> go{}; // goes to a tapped entry's route
+        QColor markDisc{};                              // a small disc under every entry's mark; none: the bare mark
     };
 
     SideMenuShell(Spec spec, QWidget *content, QWidget *parent = nullptr);

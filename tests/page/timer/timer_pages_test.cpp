@@ -6,6 +6,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_view.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
@@ -39,6 +40,7 @@
 #include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -796,6 +798,41 @@ TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
 
     auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
     EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
+}
+
+// The robot menu shows each platform's mark on a small light grey-blue disc, the statistics menu
+// the TikTok platform's round mark.
+TEST_F(TimerPages, ShellMarksStandOnTheirDiscs)
+{
+    const auto markOf = [](QWidget *row) {
+        const auto *mark = row->findChild<QLabel *>(QStringLiteral("mark"));
+        return mark ? mark->pixmap().toImage() : QImage();
+    };
+    // A point of the disc left of the mark, and whether anything is drawn inside the disc's middle.
+    const auto at = [](const QImage &image, int x, int y) {
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    const auto drawsInside = [&](const QImage &image) {
+        for (int y = 9; y < 23; ++y)
+            for (int x = 9; x < 23; ++x)
+                if (at(image, x, y) != Theme::Row)
+                    return true;
+        return false;
+    };
+    auto *robots = show(new SideMenuShell(TimerShells::robots(), nullptr));
+    for (QWidget *row : robots->rows()) {
+        const QImage image = markOf(row);
+        ASSERT_FALSE(image.isNull()) << row->objectName().toStdString();
+        EXPECT_EQ(at(image, 3, 16), Theme::Row) << row->objectName().toStdString();
+        EXPECT_TRUE(drawsInside(image)) << row->objectName().toStdString() << ": no mark on the disc";
+    }
+
+    auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
+    const QImage tiktok = markOf(charts->rows().first());
+    ASSERT_FALSE(tiktok.isNull());
+    EXPECT_EQ(at(tiktok, 10, 16), Theme::Primary) << "the TikTok mark is the platform's round badge";
+    EXPECT_EQ(at(tiktok, 3, 16).alpha(), 0) << "no second disc around the badge";
 }
 
 // Each video is a painted card: a click on its open button opens the video, on the account's
