@@ -9,9 +9,12 @@
 #include "model/platform_code.h"
 #include "model/topic.h"
 #include "model/whatsapp_model.h"
+#include "service/launcher/browser_ext_device.h"
+#include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
+#include "util/store/settings_records.h"
 
 #include <generated/l10n.h>
 
@@ -49,10 +52,19 @@ struct ListedContact
     ContactModel contact;
     qint64 deviceId = 0;
     QString account;
+    QString accountAvatar; // the picture of the account that holds the contact
     QString category;
 };
 
-OwnTarget contactTarget(const ListedContact &listed)
+// Where the contacts' pictures are kept: the signed-in account's static address; none while no
+// one is signed in. Read once for the whole list.
+std::optional<QString> avatarBase()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user ? std::optional<QString>(user->staticUrl) : std::nullopt;
+}
+
+OwnTarget contactTarget(const ListedContact &listed, const std::optional<QString> &avatars)
 {
     const ContactModel &c = listed.contact;
     OwnTarget t;
@@ -65,6 +77,9 @@ OwnTarget contactTarget(const ListedContact &listed)
     t.chip = listed.category;
     t.mark = c.wa ? 1 : 0;
     t.accountName = listed.account;
+    t.accountAvatar = listed.accountAvatar;
+    if (avatars)
+        t.avatar = *avatars + QStringLiteral("/avatar/") + QString::number(c.number) + QStringLiteral(".png");
     t.data = QJsonObject{{QStringLiteral("chat"), c.number}};
     return t;
 }
@@ -82,9 +97,11 @@ QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
     QList<ListedContact> listed;
     QHash<qint64, QString> categoryNames;
     const RecordBox<ContactModel, QString> contacts = Boxes::contacts();
+    const RecordBox<BrowserModel> browsers = Boxes::browsers();
     for (const BrowserModel &device : wsDevices()) {
         const Settings::Key<QStringList> keys(Topic::hostAllContact(device.id), QStringList());
         const QString account = BatchRules::accountName(device);
+        const QString picture = BrowserExt::wsAvatarUrl(device);
         for (const QString &key : keys.get()) {
             std::optional<ContactModel> c = contacts.find(key);
             if (!c || (!categories.isEmpty() && !categories.contains(c->groupId)))
@@ -94,14 +111,20 @@ QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
             auto name = categoryNames.constFind(c->groupId);
             if (name == categoryNames.cend())
                 name = categoryNames.insert(c->groupId, categoryName(c->groupId));
-            listed.append({key, std::move(*c), device.id, account, *name});
+            // The picture of the account the contact belongs to (none when it is not in the box).
+            QString holder = picture;
+            if (c->browserId != 0 && c->browserId != device.id) {
+                const std::optional<BrowserModel> other = browsers.find(c->browserId);
+                holder = other ? BrowserExt::wsAvatarUrl(*other) : QString();
+            }
+            listed.append({key, std::move(*c), device.id, account, holder, *name});
         }
     }
-    QFuture<QList<OwnTarget>> made = QtConcurrent::run([listed = std::move(listed)] {
+    QFuture<QList<OwnTarget>> made = QtConcurrent::run([listed = std::move(listed), avatars = avatarBase()] {
         QList<OwnTarget> out;
         out.reserve(listed.size());
         for (const ListedContact &one : listed)
-            out << contactTarget(one);
+            out << contactTarget(one, avatars);
         return out;
     });
     OwnLoaded loaded;
@@ -126,7 +149,9 @@ QCoro::Task<OwnLoaded> wsGroups(OwnLoad ask)
             t.deviceId = g->browserId ? g->browserId : device.id;
             t.key = key;
             t.title = g->name;
-            t.subtitle = BatchRules::accountName(device);
+            t.subtitle = ChatGroupModelExt::wsHostName(*g); // the account's nick alone
+            t.accountAvatar = ChatGroupModelExt::wsHostAvatarUrl(*g);
+            t.avatar = ChatGroupModelExt::wsAvatarUrl(*g);
             t.mark = g->onlyRead ? 2 : 1;
             t.accountName = BatchRules::accountName(device);
             t.data = QJsonObject{{QStringLiteral("chat"), g->id}};

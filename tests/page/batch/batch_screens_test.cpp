@@ -23,7 +23,9 @@
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "picker_answers.h"
+#include "service/launcher/browser_ext_device.h"
 #include "toast_log.h"
+#include "util/net/media_address.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
@@ -600,6 +602,10 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
         if (t.key == QLatin1String("302:447700900502")) {
             EXPECT_EQ(t.title, QStringLiteral("+447700900502")) << "no name: the number";
             EXPECT_EQ(t.flagNumber, QStringLiteral("447700900502")) << "its country's flag before the number";
+            // The pictures beside it: its account's, and the contact's own by its number.
+            EXPECT_EQ(t.accountAvatar, BrowserExt::wsAvatarUrl(*Boxes::browsers().find(302)));
+            EXPECT_FALSE(t.avatar.isEmpty());
+            EXPECT_EQ(t.avatar, Tools::wsNumberAvatarUrl(QStringLiteral("447700900502")));
         }
     // An address-book contact's mark tells so in its tip; a contact outside the address book has none.
     EXPECT_EQ(markTipOf(targets, QStringLiteral("302:447700900501")), S::wacontact());
@@ -667,6 +673,21 @@ TEST_F(BatchScreens, WhatsappSyncedGroups)
     };
     EXPECT_TRUE(listed().contains(QStringLiteral("302:g_120002")));
     EXPECT_EQ(targets->ticked(), listed()) << "a fresh list starts ticked";
+    // A row: the account's picture, the group's picture, and under the name the account's nick,
+    // nothing where the account has none (362 has a name but no nick).
+    for (const Batch::OwnTarget &t : targets->targets()) {
+        if (t.key == QLatin1String("302:g_120001")) {
+            EXPECT_EQ(t.subtitle, Boxes::browsers().find(302)->nick);
+            EXPECT_FALSE(t.subtitle.isEmpty());
+            EXPECT_EQ(t.accountAvatar, Tools::wsNumberAvatarUrl(Boxes::browsers().find(302)->account));
+            EXPECT_FALSE(t.accountAvatar.isEmpty());
+            EXPECT_EQ(t.avatar, Tools::wsNumberAvatarUrl(QStringLiteral("120001")));
+        }
+        if (t.key == QLatin1String("362:g_120001")) {
+            ASSERT_TRUE(Boxes::browsers().find(362)->nick.isEmpty());
+            EXPECT_EQ(t.subtitle, QString()) << "the nick alone, not the device's name";
+        }
+    }
     EXPECT_EQ(markTipOf(targets, QStringLiteral("302:g_120002")), S::onlyRead());
     EXPECT_EQ(markTipOf(targets, QStringLiteral("302:g_120001")), S::allowSend());
     targets->setTicked(QStringLiteral("302:g_120001"), false);
