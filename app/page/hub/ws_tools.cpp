@@ -98,8 +98,11 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
          }},
         {&S::change, Icons::Fa::PenToSquare,
          [this] {
+             // Anything but one ticked row is told twice: why, then that one is wanted.
              if (const std::optional<WsMessageTemplateModel> one = state().getOneItem(this))
                  openEditor(QStringLiteral("AdvChangePage"), QVariant::fromValue(Record::toJson(*one)));
+             else
+                 Tools::showWarnToast(S::a22(), {.context = this});
          }},
         {&S::settingFresh, Icons::Fa::ArrowsRotate, [this] { state().refresh(); }},
         {&S::delete_, Icons::Fa::Trash, [this] { deleteTicked(); }},

@@ -296,13 +296,21 @@ TEST_F(WsTools, TheTemplateListPagesChangesOneAndDeletesTheTicked)
     ASSERT_TRUE(waitUntil([&] { return page.model()->rowCount() == 3; }));
     EXPECT_EQ(page.model()->index(0, 3).data().toString(), QStringLiteral("TEXT"));
 
-    // "Change" with two ticked: one warning, no editor.
-    page.state().items[0].selected = true;
-    page.state().items[1].selected = true;
-    toasts.texts.clear();
-    page.actionButtons().at(1)->click();
-    EXPECT_EQ(toasts.texts.size(), 1);
-    EXPECT_EQ(page.findChildren<QWidget *>(QStringLiteral("AdvChangePage")).size(), 0);
+    // "Change" with none or two ticked: why, then "please select one"; no editor.
+    struct
+    {
+        QList<int> ticked;
+        QString why;
+    } const changes[] = {{{}, S::selectOneItem()}, {{0, 1}, S::c53()}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.why.toStdString());
+        for (int row : c.ticked)
+            page.state().items[row].selected = true;
+        toasts.texts.clear();
+        page.actionButtons().at(1)->click();
+        EXPECT_EQ(toasts.texts, QStringList({c.why, S::a22()}));
+        EXPECT_EQ(page.findChildren<QWidget *>(QStringLiteral("AdvChangePage")).size(), 0);
+    }
 
     // Delete, in the title bar, sends the ticked ids of the page once confirmed.
     page.state().items[1].selected = false;
