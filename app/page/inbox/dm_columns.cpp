@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextLayout>
@@ -588,11 +589,7 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     });
     if (Settings::isOpen()) {
         Settings::box().listen({m_row.deviceKey()}, this, [this] { refresh(); });
-        Settings::box().listen({tabKey()}, this, [this] {
-            const int index = std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1);
-            if (m_tabs->currentIndex() != index)
-                m_tabs->setCurrentIndex(index);
-        });
+        Settings::box().listen({tabKey()}, this, [this] { showStoredTab(); });
         Boxes::browsers().listenKeys(
             this,
             [this](const QList<qint64> &ids) {
@@ -600,7 +597,7 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
                     refreshHeader();
             },
             Qt::QueuedConnection);
-        m_tabs->setCurrentIndex(std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1));
+        showStoredTab();
     }
     m_pages->setCurrentIndex(m_tabs->currentIndex());
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &DmContactHome::retranslate);
@@ -618,6 +615,20 @@ bool DmContactHome::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_read)
         m_readTip->track(event, m_read, m_readTipText);
     return QWidget::eventFilter(watched, event);
+}
+
+void DmContactHome::showStoredTab()
+{
+    // Only a tapped tab is stored: following the key leaves its value as it is (a 5 shows the
+    // all-accounts tab and stays 5).
+    const int index = std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1);
+    if (m_tabs->currentIndex() == index)
+        return;
+    {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(index);
+    }
+    m_pages->setCurrentIndex(index);
 }
 
 qint64 DmContactHome::device() const

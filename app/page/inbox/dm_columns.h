@@ -133,6 +133,8 @@ protected:
 
 private:
     void refresh();
+    // Shows the tab "show_all_contact" holds (values above 1 are the all-accounts tab).
+    void showStoredTab();
     void refreshHeader();
     // The device's title: Facebook's on one line, cut to its room; the others' whole.
     void refreshTitle();

@@ -860,6 +860,7 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     ASSERT_NE(home, nullptr);
     home->show();
     EXPECT_EQ(home->tabs()->currentIndex(), 1) << "values above 1 are the all-accounts tab";
+    EXPECT_EQ(Settings::box().get(DmContactHome::tabKey()).toInt(), 5) << "only a tapped tab is stored";
     for (const DmPlatform &row : DmPlatforms::all()) {
         SCOPED_TRACE(row.platform.toStdString());
         DmContactHome other(row);
