@@ -323,22 +323,30 @@ QCoro::Task<ApiResult> DmInboxAdapter::reloadConversations(qint64 deviceId)
     co_return ApiResult{answer.ok, answer.msg};
 }
 
+qint64 DmInboxAdapter::mergedTarget() const
+{
+    // The chosen device's platform code; a device the devices' box lost has code 0.
+    const qint64 id = device();
+    const std::optional<BrowserModel> d = id != 0 ? Boxes::browsers().find(id) : std::nullopt;
+    return d ? d->target : 0;
+}
+
 QList<InboxConversation> DmInboxAdapter::allConversations() const
 {
     QList<InboxConversation> rows;
-    for (const ImUserModel &user : ImLists::merged(m_row.target))
+    for (const ImUserModel &user : ImLists::merged(mergedTarget()))
         rows << toConversation(user);
     return rows;
 }
 
 QStringList DmInboxAdapter::allKeys() const
 {
-    return {Topic::imTarget(m_row.target)};
+    return {Topic::imTarget(mergedTarget())};
 }
 
 void DmInboxAdapter::mergeAll()
 {
-    Sync::syncAllImHistory(m_row.target);
+    Sync::syncAllImHistory(mergedTarget());
 }
 
 QList<InboxMenuEntry> DmInboxAdapter::tuneMenu() const

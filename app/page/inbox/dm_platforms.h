@@ -118,6 +118,8 @@ public:
 
 private:
     std::optional<ImUserModel> stored(const ChatKey &chat) const;
+    // The platform code whose merged list the all-accounts tab shows: the chosen device's.
+    qint64 mergedTarget() const;
 
     DmPlatform m_row;
 };

@@ -1018,6 +1018,25 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
 }
 
+// The all-accounts tab merges the chosen device's platform: a chosen device the devices' box no
+// longer holds has platform code 0, whose merged list is its own (here empty).
+TEST_F(InboxShellFixture, TheMergedTabOfALostDeviceIsCodeZeros)
+{
+    const DmPlatform &facebook = row(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    const auto adapter = std::make_shared<DmInboxAdapter>(facebook);
+    {
+        InboxContactColumn all(adapter, DmPlatforms::shellSpec(facebook), InboxContactColumn::Scope::All);
+        ASSERT_TRUE(waitUntil([&] { return all.shownKeys() == QStringList{QStringLiteral("im:81")}; }));
+    }
+    Boxes::browsers().remove(301);
+    InboxContactColumn all(adapter, DmPlatforms::shellSpec(facebook), InboxContactColumn::Scope::All);
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::imTarget(0)).isValid(); })) << "merged for code 0";
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_TRUE(all.shownKeys().isEmpty()) << all.shownKeys().join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Settings::box().get(Topic::imTarget(facebook.target)).toList().isEmpty()) << "Facebook's list is kept";
+}
+
 // The current-account list's message-anyone button floats small and round in its bottom right
 // corner, apart from the search bar, wherever the column is resized to.
 TEST_F(InboxShellFixture, TheMessageAnyoneButtonFloatsInTheListsCorner)
