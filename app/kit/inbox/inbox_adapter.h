@@ -119,12 +119,12 @@ public:
     virtual std::optional<InboxConversation> conversation(const ChatKey &chat) const = 0;
     // The address of the partner's picture; empty for none.
     virtual QString avatar(const ChatKey &chat) const = 0;
-    // The line under a conversation's name in the lists: its latest message as the lists show it;
-    // empty to show the time of that message instead.
-    virtual QString preview(const ChatKey &chat) const
+    // The line under a conversation's name in the lists: its latest message as the lists show it
+    // (an empty text stays an empty line); none to show the time of that message instead.
+    virtual std::optional<QString> preview(const ChatKey &chat) const
     {
         Q_UNUSED(chat);
-        return {};
+        return std::nullopt;
     }
 };
 

@@ -83,8 +83,8 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         return chosen ? chosen->key : ChatKey();
     };
     delegate->showDevice = scope == Scope::All;
-    delegate->preview = [adapter = m_adapter](const InboxConversation &c) {
-        return adapter->historyOpen() ? adapter->preview(c.key) : QString();
+    delegate->preview = [adapter = m_adapter](const InboxConversation &c) -> std::optional<QString> {
+        return adapter->historyOpen() ? adapter->preview(c.key) : std::nullopt;
     };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came

@@ -104,8 +104,8 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
     p->setFont(option.font);
     p->setPen(ChatPalette::Time);
     const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
-    const QString line = preview ? preview(c) : QString();
+    const std::optional<QString> line = preview ? preview(c) : std::nullopt;
     p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter,
-                line.isEmpty() ? Tools::timestampToStr(c.last)
-                               : p->fontMetrics().elidedText(line.simplified(), Qt::ElideRight, sub.width()));
+                !line ? Tools::timestampToStr(c.last)
+                      : p->fontMetrics().elidedText(line->simplified(), Qt::ElideRight, sub.width()));
 }

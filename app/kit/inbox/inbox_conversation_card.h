@@ -19,7 +19,8 @@ public:
     explicit InboxConversationCard(QObject *parent = nullptr);
 
     std::function<ChatKey()> chosen;
-    std::function<QString(const InboxConversation &)> preview; // the line under the name
+    // The line under the name; none shows the time of the latest message.
+    std::function<std::optional<QString>(const InboxConversation &)> preview;
     bool showDevice = false;
 
 protected:

@@ -416,12 +416,14 @@ QString WaapiInboxAdapter::avatar(const ChatKey &chat) const
     return {};
 }
 
-QString WaapiInboxAdapter::preview(const ChatKey &chat) const
+std::optional<QString> WaapiInboxAdapter::preview(const ChatKey &chat) const
 {
     if (!Boxes::waContacts().isOpen())
-        return QString();
+        return std::nullopt;
+    // A contact without a latest message shows the time.
     const auto contact = Boxes::waContacts().find(chat.conversationId());
-    return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+    const QString line = contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+    return line.isEmpty() ? std::nullopt : std::optional(line);
 }
 
 // The conversations are the contacts, listed and previewed with their messages: both are read.

@@ -74,7 +74,7 @@ public:
     // composer opens empty and shows what is written there afterwards.
     std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
     QString avatar(const ChatKey &chat) const override;
-    QString preview(const ChatKey &chat) const override;
+    std::optional<QString> preview(const ChatKey &chat) const override;
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
     InboxPartner partner(const InboxConversation &conversation) const override;
     // Sync and locate at the header's right end.

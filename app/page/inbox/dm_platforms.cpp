@@ -245,10 +245,10 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     co_return result;
 }
 
-QString DmInboxAdapter::preview(const ChatKey &chat) const
+std::optional<QString> DmInboxAdapter::preview(const ChatKey &chat) const
 {
     if (!chat.isDirect())
-        return {};
+        return std::nullopt;
     const QList<ImMessageModel> records = ImLists::records(chat.conversationId()); // oldest first
     if (records.isEmpty())
         return S::noMsg();

@@ -87,7 +87,7 @@ public:
     QString avatar(const ChatKey &chat) const override;
     // The newest stored message: its text, "Send a picture" for a picture, "Me: …" for a sent one;
     // "no recent message" when none is stored.
-    QString preview(const ChatKey &chat) const override;
+    std::optional<QString> preview(const ChatKey &chat) const override;
 
     // The chosen conversation and device live under the row's settings keys.
     std::optional<InboxConversation> selected() const override;

@@ -420,9 +420,11 @@ QString WebsiteInboxAdapter::avatar(const ChatKey &chat) const
     return {};
 }
 
-QString WebsiteInboxAdapter::preview(const ChatKey &chat) const
+std::optional<QString> WebsiteInboxAdapter::preview(const ChatKey &chat) const
 {
-    return WebsiteInbox::preview(chat.conversationId());
+    // Nothing to show yet (the messages are still being read) shows the time.
+    const QString line = WebsiteInbox::preview(chat.conversationId());
+    return line.isEmpty() ? std::nullopt : std::optional(line);
 }
 
 void registerWebsiteInboxScreens(ScreenRegistry &registry)

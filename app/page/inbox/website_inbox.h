@@ -46,7 +46,7 @@ public:
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
     bool sendsThroughDevice() const override { return false; }
     QString avatar(const ChatKey &chat) const override;
-    QString preview(const ChatKey &chat) const override;
+    std::optional<QString> preview(const ChatKey &chat) const override;
     // Each message is its bubble, the newest of a run with its sender's picture.
     std::shared_ptr<TranscriptRows> rows(const InboxConversation &conversation) const override;
 

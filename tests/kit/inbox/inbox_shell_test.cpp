@@ -227,7 +227,7 @@ public:
         message.text = QStringLiteral("stored hello");
         return {message};
     }
-    QString preview(const ChatKey &) const override
+    std::optional<QString> preview(const ChatKey &) const override
     {
         ++read;
         return QStringLiteral("stored hello");

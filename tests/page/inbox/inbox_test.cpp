@@ -1358,11 +1358,12 @@ TEST_F(InboxShellFixture, ACardShowsTheNewestMessage)
     {
         const char *name;
         std::optional<ImMessageModel> newest;
-        QString shown;
+        std::optional<QString> shown; // none: the card shows the time
     };
     const Case cases[] = {
         {"nothing stored", std::nullopt, S::noMsg()},
         {"a received text", message(true, 0, QStringLiteral("Hi there")), QStringLiteral("Hi there")},
+        {"a received empty text is an empty line", message(true, 0, QString()), QString()},
         {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
         {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
         {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
@@ -1458,6 +1459,29 @@ struct OpenDeviceCard : DmHostCardDelegate
         return image;
     }
 };
+
+// The card's second line: the latest message as the adapter gives it, an empty text as an empty
+// line; only a card without one shows the time.
+TEST_F(InboxShellFixture, ACardsSecondLineIsEmptyForAnEmptyText)
+{
+    InboxConversation c;
+    c.key = ChatKey::direct(90);
+    c.name = QStringLiteral("Ann");
+    c.last = QDateTime(QDate(2026, 3, 4), QTime(10, 20)).toSecsSinceEpoch();
+    // Whether anything is painted right of the mark, below the name.
+    const auto lineInk = [](const QImage &image) {
+        for (int y = 34; y < 58; ++y)
+            for (int x = 70; x < 290; ++x)
+                if (QColor(image.pixel(x, y)) != Theme::Surface)
+                    return true;
+        return false;
+    };
+    PaintedCard card;
+    card.preview = [](const InboxConversation &) -> std::optional<QString> { return QString(); };
+    EXPECT_FALSE(lineInk(paintedCard(card, c))) << "an empty text, not the time";
+    card.preview = [](const InboxConversation &) -> std::optional<QString> { return std::nullopt; };
+    EXPECT_TRUE(lineInk(paintedCard(card, c))) << "the time";
+}
 
 // A device card's picture (here its initial on a disc, under a 2-wide light ring) is 52 across.
 TEST_F(InboxShellFixture, ADeviceCardsPictureIs52Across)
