@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 QString DmPlatform::profileLink(const QString &user) const
 {
@@ -164,7 +165,9 @@ InboxMessage DmInboxAdapter::toMessage(const ImMessageModel &message)
     row.waiting = !message.isIn && message.statue == 0;
     row.folder = QString::number(message.uid);
     const QJsonObject body = QJsonDocument::fromJson(message.content.toUtf8()).object();
-    const qint64 ctype = body.value(QStringLiteral("ctype")).toInteger(-1);
+    // The kind is any number, a real read as its whole part (1.5 is a picture); no number is no kind.
+    const QJsonValue kind = body.value(QStringLiteral("ctype"));
+    const double ctype = kind.isDouble() ? std::trunc(kind.toDouble()) : -1;
     row.text = body.value(QStringLiteral("content")).toString();
     row.kind = ctype == 0 ? InboxMessage::Kind::Text : ctype == 1 ? InboxMessage::Kind::Image : InboxMessage::Kind::Other;
     return row;

@@ -1342,7 +1342,7 @@ TEST_F(InboxShellFixture, APictureOverTheLimitIsRefused)
 TEST_F(InboxShellFixture, ACardShowsTheNewestMessage)
 {
     DmInboxAdapter adapter(*DmPlatforms::byPlatform(QStringLiteral("facebook")));
-    const auto message = [](bool in, int ctype, const QString &text) {
+    const auto message = [](bool in, double ctype, const QString &text) {
         ImMessageModel m;
         m.id = 1;
         m.uid = 1001;
@@ -1365,6 +1365,7 @@ TEST_F(InboxShellFixture, ACardShowsTheNewestMessage)
         {"a received text", message(true, 0, QStringLiteral("Hi there")), QStringLiteral("Hi there")},
         {"a received empty text is an empty line", message(true, 0, QString()), QString()},
         {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
+        {"a kind sent as a real is its whole part", message(true, 1.5, QStringLiteral("k4")), S::sendImg()},
         {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
         {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
         {"a received record of no known kind", message(true, 7, QStringLiteral("k3")), S::msgUnreadable()},
