@@ -86,8 +86,8 @@ ExportColumn time();
 // Cells of the search, map, YouTube contact and WhatsApp number kinds.
 namespace Collect::Cells {
 
-// The member as a link-styled text: a click opens `openKey` when it starts with "http" (and is a
-// web address), and otherwise copies the member.
+// The member as a link-styled text on one line, cut with an ellipsis: a click opens `openKey` when
+// it starts with "http" (and is a web address), and otherwise copies the member.
 Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *openKey, int width);
 // A flag as "Yes" or "No"; `flag` says what makes it true.
 Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow &)> flag, int width);

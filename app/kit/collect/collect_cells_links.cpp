@@ -20,6 +20,7 @@ Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *op
 {
     Column<CollectRow> column = text(label, key, width);
     column.kind = CellKind::Link;
+    column.oneLine = true;
     column.look = [key](const CollectRow &row, int role) {
         return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
     };

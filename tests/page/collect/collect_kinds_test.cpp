@@ -974,6 +974,10 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         {"shopee_store_link", 0, true},
         {"android_shopee_store_link", 0, true},
         {"whatsapp_group_valid", 1, true},     // the group's name
+        {"gmap", 1, true},                     // a place's phone, copied
+        {"gmap", 3, true},                     // its name, opened or copied
+        {"ymap", 3, true},
+        {"gmap", 4, true},                     // its location, copied
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.column));
