@@ -7,15 +7,8 @@
 #include <generated/l10n.h>
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 namespace {
-
-const QRegularExpression &nameRule()
-{
-    static const QRegularExpression rule(QStringLiteral("^[a-z0-9_]+$"));
-    return rule;
-}
 
 QCoro::Task<ApiResult> addAndSync(QString category, QJsonObject request, qint64 account, QString name)
 {
@@ -37,10 +30,9 @@ WaTemplateBuilderState::WaTemplateBuilderState(qint64 accountId, QString categor
 
 std::optional<QString> WaTemplateBuilderState::refusal() const
 {
+    // The name rule under the name field is a hint: the provider's review judges the name.
     if (!m_draft.complete())
         return S::pifm();
-    if (!nameRule().match(m_draft.name).hasMatch())
-        return S::templateRule();
     return std::nullopt;
 }
 

@@ -33,9 +33,9 @@ public:
     bool canAddQuickReply() const { return m_draft.quickReplies.size() < QuickReplyLimit; }
     bool canAddAction() const { return m_draft.phones.size() + m_draft.urls.size() < ActionLimit; }
 
-    // Why the draft may not go yet: a name or a body missing, or a name the provider refuses (only
-    // lower-case letters, digits and underscores), said here rather than after a review. None when
-    // it may go.
+    // Why the draft may not go yet: a name or a body missing. A name against the rule shown under
+    // its field (only lower-case letters, digits and underscores) goes all the same: the answer
+    // tells. None when it may go.
     std::optional<QString> refusal() const;
     // The submission's answer; the account's templates are synchronised only after one that went
     // through.

@@ -33,7 +33,8 @@ protected:
     }
 };
 
-// Nothing goes without a name and a body, nor with a name the provider refuses.
+// Nothing goes without a name and a body; a name against the shown rule goes as typed, for the
+// provider to judge.
 TEST_F(TemplateBuilderStateTest, TheDraftIsCheckedBeforeItGoes)
 {
     const struct
@@ -44,8 +45,8 @@ TEST_F(TemplateBuilderStateTest, TheDraftIsCheckedBeforeItGoes)
     } cases[] = {
         {"", "Hi", S::pifm()},
         {"spring_sale", "", S::pifm()},
-        {"Spring Sale", "Hi", S::templateRule()},
-        {"spring-sale", "Hi", S::templateRule()},
+        {"Spring Sale", "Hi", {}},
+        {"spring-sale", "Hi", {}},
         {"spring_sale_2", "Hi", {}},
     };
     for (const auto &c : cases) {

@@ -192,14 +192,16 @@ TEST_F(TemplateScreens, BuilderSubmitsWhatItShows)
         return found.value(index);
     };
 
-    // Nothing sent without a name and a body, nor with a name the provider refuses.
+    // Nothing sent without a name and a body; the name rule under the field is a hint only.
     named(builder, QStringLiteral("WaTplSubmit"))->click();
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Please enter complete information!")));
     QTest::keyClicks(edit(QStringLiteral("WaTplName")), QStringLiteral("Spring Sale"));
-    QTest::keyClicks(builder->findChild<QPlainTextEdit *>(QStringLiteral("WaTplBody")), QStringLiteral("Hi "));
+    toasts.texts.clear();
     named(builder, QStringLiteral("WaTplSubmit"))->click();
-    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Only numbers, lowercase letters, and underscores are supported!")));
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Please enter complete information!"))) << "a name without a body";
+    EXPECT_FALSE(toasts.texts.contains(QStringLiteral("Only numbers, lowercase letters, and underscores are supported!")));
     EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/add/")).isEmpty());
+    QTest::keyClicks(builder->findChild<QPlainTextEdit *>(QStringLiteral("WaTplBody")), QStringLiteral("Hi "));
     edit(QStringLiteral("WaTplName"))->clear();
     QTest::keyClicks(edit(QStringLiteral("WaTplName")), QStringLiteral("spring_sale_2"));
 
