@@ -165,22 +165,45 @@ QString lastMsg(const QStringList &entries, const MessageLookup &message, qint64
     return line.isEmpty() ? created() : line;
 }
 
+namespace {
+
+bool isWhatsApp(const BrowserModel &d)
+{
+    return d.target == 1 || d.target == 14;
+}
+
+bool passesState(const BrowserModel &d, const QString &state)
+{
+    if (state == QLatin1String("All"))
+        return true;
+    return state == QLatin1String("Online") ? d.isOnline : !d.isOnline;
+}
+
+} // namespace
+
 QList<BrowserModel> hostsShown(const QList<BrowserModel> &devices, const QString &search, const QString &state)
 {
     QList<BrowserModel> shown;
     for (const BrowserModel &d : devices) {
-        if (d.target != 1 && d.target != 14)
+        if (!isWhatsApp(d) || !passesState(d, state))
             continue;
         if (!search.isEmpty() && !d.nick.contains(search, Qt::CaseInsensitive)
             && !d.account.contains(search, Qt::CaseInsensitive) && !d.uuid.contains(search, Qt::CaseInsensitive))
             continue;
-        if (state == QLatin1String("Online") && !d.isOnline)
-            continue;
-        if (state != QLatin1String("All") && state != QLatin1String("Online") && d.isOnline)
-            continue;
         shown.append(d);
     }
     return shown;
+}
+
+qsizetype hostCount(const QList<BrowserModel> &devices, const QString &typed, const QString &state)
+{
+    qsizetype count = 0;
+    for (const BrowserModel &d : devices)
+        if (isWhatsApp(d) && passesState(d, state)
+            && (d.nick.contains(typed, Qt::CaseInsensitive) || d.name.contains(typed, Qt::CaseInsensitive)
+                || d.uuid.contains(typed, Qt::CaseInsensitive)))
+            ++count;
+    return count;
 }
 
 } // namespace ChatListRules

@@ -68,8 +68,12 @@ QString lastMsg(const QStringList &entries, const MessageLookup &message, qint64
 
 // The WhatsApp accounts the account column lists, in `BrowserIds` order (targets 1 and 14): with a
 // search text, the devices whose nick, account or uuid contains it in any letter case; "Online"
-// keeps the online devices, "All" every device and any other state the offline ones. The count
-// over the column is the size of this same list.
+// keeps the online devices, "All" every device and any other state the offline ones.
 QList<BrowserModel> hostsShown(const QList<BrowserModel> &devices, const QString &search, const QString &state);
+
+// The count over the account column: the WhatsApp accounts in the state that contain the text
+// typed in the search field in their nick, name or uuid, in any letter case. It matches the name
+// where the list matches the account, so a search by phone number may list more than it counts.
+qsizetype hostCount(const QList<BrowserModel> &devices, const QString &typed, const QString &state);
 
 } // namespace ChatListRules

@@ -159,9 +159,8 @@ void WsHostsBox::devicesChanged(const QList<qint64> &ids)
 
 void WsHostsBox::rebuild()
 {
-    // The count and the list come from one filtered list, so they always agree.
-    const QList<BrowserModel> shown =
-        ChatListRules::hostsShown(storedDevices(), WorkspaceKeys::searchWsHost.get(), DeviceStatue::filter.get());
-    m_count->setText(QString::number(shown.size()));
-    m_cards->setRows(shown);
+    const QList<BrowserModel> devices = storedDevices();
+    const QString state = DeviceStatue::filter.get();
+    m_count->setText(QString::number(ChatListRules::hostCount(devices, m_search->text(), state)));
+    m_cards->setRows(ChatListRules::hostsShown(devices, WorkspaceKeys::searchWsHost.get(), state));
 }

@@ -14,9 +14,9 @@ class PullRefresh;
 class QListView;
 class QPushButton;
 
-// The account column of the WhatsApp inbox: the count of the accounts listed, the state-filter
-// chip, the search field and one painted card per account. A click chooses the account
-// (`current_host_ws_id`); a click on the chosen one leaves it.
+// The account column of the WhatsApp inbox: the count of the accounts the typed text names, the
+// state-filter chip, the search field and one painted card per account. A click chooses the
+// account (`current_host_ws_id`); a click on the chosen one leaves it.
 class WsHostsBox : public QWidget
 {
     Q_OBJECT

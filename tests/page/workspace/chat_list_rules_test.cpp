@@ -156,18 +156,19 @@ TEST(GroupCreate, MembersAndConfiguration)
 
 TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)
 {
-    const auto device = [](qint64 id, qint64 target, const char *nick, const char *account) {
+    const auto device = [](qint64 id, qint64 target, const char *nick, const char *account, const char *name) {
         BrowserModel d;
         d.id = id;
         d.target = target;
         d.nick = QString::fromUtf8(nick);
         d.account = QString::fromUtf8(account);
+        d.name = QString::fromUtf8(name);
         d.uuid = QStringLiteral("u-%1").arg(id);
         d.isOnline = id == 7;
         return d;
     };
-    const QList<BrowserModel> devices = {device(5, 1, "Shop", "155"), device(6, 2, "Shop FB", ""),
-                                         device(7, 14, "Desk", "166"), device(8, 1, "Night", "177")};
+    const QList<BrowserModel> devices = {device(5, 1, "Shop", "155", "Front"), device(6, 2, "Shop FB", "", "Front"),
+                                         device(7, 14, "Desk", "166", "Back"), device(8, 1, "Night", "177", "Front")};
     const auto ids = [&](const QString &search, const QString &state = QStringLiteral("All")) {
         QList<qint64> out;
         for (const BrowserModel &d : ChatListRules::hostsShown(devices, search, state))
@@ -182,6 +183,20 @@ TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)
     EXPECT_EQ(ids({}, QStringLiteral("Online")), (QList<qint64>{7}));
     EXPECT_EQ(ids({}, QStringLiteral("Disonline")), (QList<qint64>{5, 8}));
     EXPECT_EQ(ids(QStringLiteral("night"), QStringLiteral("Disonline")), (QList<qint64>{8}));
+
+    // The count over the column reads the typed text in nick, name and uuid (not the account),
+    // under the same state.
+    const auto count = [&](const char *typed, const char *state = "All") {
+        return ChatListRules::hostCount(devices, QString::fromUtf8(typed), QString::fromUtf8(state));
+    };
+    EXPECT_EQ(count(""), 3);
+    EXPECT_EQ(count("16"), 0) << "the list finds 7 by its account; the count does not";
+    EXPECT_EQ(count("FRONT"), 2);
+    EXPECT_TRUE(ids(QStringLiteral("front")).isEmpty()) << "the list does not read the name";
+    EXPECT_EQ(count("front", "Online"), 0);
+    EXPECT_EQ(count("back", "Online"), 1);
+    EXPECT_EQ(count("u-8", "Disonline"), 1);
+    EXPECT_EQ(count("night", "Whatever"), 1);
 }
 
 // An account card writes its last start with seconds, the year only for an earlier year.

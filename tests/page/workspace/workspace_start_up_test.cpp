@@ -451,19 +451,24 @@ TEST_F(WorkspaceStartUp, TheChatsOutliveASessionThatEndedWithoutSigningOut)
     EXPECT_TRUE(waitUntil([&] { return page->shown() == QStringList{kept, remote}; }));
 }
 
-// The account column's count is the length of its own filtered list, and the state chip filters.
-TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
+// The state chip filters both the account column's list and its count; the count matches the typed
+// text against the name where the list matches it against the account.
+TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheStateAndTheTypedName)
 {
     signIn();
     BrowserModel online;
     online.id = 302;
     online.target = 1;
     online.nick = QStringLiteral("Shop");
+    online.name = QStringLiteral("Front");
+    online.account = QStringLiteral("447700");
     online.isOnline = true;
     BrowserModel offline = online;
     offline.id = 304;
     offline.target = 14;
     offline.nick = QStringLiteral("Desk");
+    offline.name = QStringLiteral("Back");
+    offline.account = QStringLiteral("557700");
     offline.isOnline = false;
     MvTest::store().browser->putRecord(QStringLiteral("302"), online);
     MvTest::store().browser->putRecord(QStringLiteral("304"), offline);
@@ -490,6 +495,17 @@ TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
     EXPECT_TRUE(hosts.refreshButton()->isVisibleTo(&hosts)) << "the empty state offers a refresh";
     DeviceStatue::filter.set(QStringLiteral("Disonline"));
     ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{304}; }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
+
+    // Part of the phone number lists the account; the count, which reads the name, has none.
+    DeviceStatue::filter.set(QStringLiteral("All"));
+    hosts.searchField()->selectAll();
+    QTest::keyClicks(hosts.searchField(), QStringLiteral("4477"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{302}; }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("0"));
+    hosts.searchField()->selectAll();
+    QTest::keyClicks(hosts.searchField(), QStringLiteral("front"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown().isEmpty(); }));
     EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
 }
 
