@@ -14,10 +14,12 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/clickable_widget.h"
 #include "kit/widgets/label_chip.h"
 #include "kit/widgets/one_line_label.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/platform_code.h"
@@ -608,14 +610,26 @@ QWidget *RobotPanel::kindCard(const TaskModel &kind)
     card->setObjectName(QStringLiteral("t_%1").arg(kind.id));
     card->setFrameShape(QFrame::StyledPanel);
     auto *column = new QVBoxLayout(card);
-    auto *head = new QCheckBox(kind.name, card);
-    head->setObjectName(QStringLiteral("kindSwitch"));
-    head->setChecked(kindOn(kind.id));
+    // A switch row: the kind's name, as the back-end wrote it, and its on/off switch; a press
+    // anywhere on the row turns the switch over.
+    auto *head = new ClickableWidget(card);
+    head->setCursor(Qt::PointingHandCursor);
+    auto *headLine = BoxLayout::row(head, {});
+    auto *title = new QLabel(kind.name, head);
+    title->setObjectName(QStringLiteral("kindName"));
+    title->setTextFormat(Qt::PlainText);
+    auto *toggle = new ToggleSwitch(head);
+    toggle->setObjectName(QStringLiteral("kindSwitch"));
+    toggle->setToolTip(PlainTip::of(kind.name));
+    toggle->setChecked(kindOn(kind.id));
+    headLine->addWidget(title, 1);
+    headLine->addWidget(toggle);
     const qint64 id = kind.id;
-    connect(head, &QCheckBox::clicked, this, [this, id](bool on) {
+    connect(toggle, &QCheckBox::clicked, this, [this, id](bool on) {
         // Redrawn after the click has been handled: the switch is part of what is redrawn.
         QTimer::singleShot(0, this, [this, id, on] { setKindOn(id, on); });
     });
+    connect(head, &ClickableWidget::clicked, toggle, &QAbstractButton::click);
     column->addWidget(head);
     if (!kindOn(kind.id))
         return card;

@@ -10,6 +10,7 @@
 #include "kit/toast/toast_pill.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "model/platform_code.h"
@@ -592,6 +593,37 @@ TEST_F(RobotPages, AKindsDescriptionStaysOnOneLineAsWritten)
     EXPECT_EQ(shown->toolTip(), PlainTip::of(desc));
     MvTest::spin(50ms);
     EXPECT_LE(card->width(), 500) << "the card keeps to the left column";
+}
+
+// Each kind heads its card with a switch row: the kind's name as written and an on/off switch; a
+// press on the name turns the switch over as a press on the switch does.
+TEST_F(RobotPages, AKindIsSwitchedFromItsSwitchRow)
+{
+    panel = open();
+    const auto cardOf = [&](qint64 id) -> QWidget * {
+        for (QWidget *c : panel->findChildren<QWidget *>(QStringLiteral("t_%1").arg(id)))
+            if (c->isVisible())
+                return c;
+        return nullptr;
+    };
+    QWidget *card = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (card = cardOf(62)) != nullptr; }));
+    auto *toggle = card->findChild<ToggleSwitch *>(QStringLiteral("kindSwitch"));
+    auto *name = card->findChild<QLabel *>(QStringLiteral("kindName"));
+    ASSERT_TRUE(toggle && name) << "a switch row, not a tick box";
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(toggle->isChecked());
+
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return panel->kindOn(62); })) << "the name turns the switch on";
+    ASSERT_TRUE(waitUntil([&] { return (card = cardOf(62)) && card->findChild<QWidget *>(QStringLiteral("tconfig_62")); }));
+    toggle = card->findChild<ToggleSwitch *>(QStringLiteral("kindSwitch"));
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !panel->kindOn(62); })) << "the switch turns it off again, once";
+    MvTest::spin(50ms);
+    EXPECT_FALSE(panel->kindOn(62));
 }
 
 // A kind whose settings form does not read shows an empty form, and the reason goes to the log.
