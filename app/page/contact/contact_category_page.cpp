@@ -15,6 +15,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/card_flow.h"
 #include "kit/widgets/plain_tip.h"
 #include "websocket/sync.h"
 
@@ -33,42 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Lays its children out in rows, left to right, wrapping at its width.
-class CategoryChipFlow : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(width, false); }
-    QSize sizeHint() const override { return {400, place(400, false)}; }
-
-protected:
-    void resizeEvent(QResizeEvent *) override { place(width(), true); }
-
-private:
-    int place(int width, bool move) const
-    {
-        constexpr int Gap = 10;
-        int x = 0;
-        int y = 0;
-        int rowHeight = 0;
-        for (QWidget *chip : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const QSize size = chip->sizeHint();
-            if (x > 0 && x + size.width() > width) {
-                x = 0;
-                y += rowHeight + Gap;
-                rowHeight = 0;
-            }
-            if (move)
-                chip->setGeometry(QRect(QPoint(x, y), size));
-            x += size.width() + Gap;
-            rowHeight = qMax(rowHeight, size.height());
-        }
-        return y + rowHeight;
-    }
-};
 
 QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::function<void()> remove)
 {
@@ -147,7 +112,7 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     auto *scroll = new QScrollArea(m_body);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    m_chips = new CategoryChipFlow(scroll);
+    m_chips = new CardFlow({.gap = 10, .hintWidth = 400}, scroll);
     m_chips->setObjectName(QStringLiteral("categoryChips"));
     scroll->setWidget(m_chips);
     m_body->addWidget(scroll);

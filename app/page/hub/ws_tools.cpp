@@ -17,6 +17,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/card_flow.h"
 #include "kit/widgets/platform_widgets.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
@@ -130,6 +131,8 @@ QCoro::Task<> AdvTemplatePage::openEditor(QString screen, QVariant argument)
 
 namespace {
 
+constexpr int CallCardWidth = 400;
+
 // The captions of the call fields, in the state's order.
 const MessageText CallLabels[CallSettingState::Fields] = {&S::a49, &S::a50, &S::a45, &S::a47};
 
@@ -137,7 +140,7 @@ QWidget *callCard(MessageText heading, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("callCard"));
-    card->setFixedWidth(400);
+    card->setFixedWidth(CallCardWidth);
     card->setFrameShape(QFrame::StyledPanel);
     auto *column = new QVBoxLayout(card);
     auto *title = new QLabel(card);
@@ -169,9 +172,11 @@ CallSettingPage::CallSettingPage(QWidget *parent)
     connect(m_save, &QAbstractButton::clicked, this, [this] { save(); });
     bar->addWidget(m_save);
     column->addLayout(bar);
-    auto *cards = new QHBoxLayout;
-    QWidget *voice = callCard(&S::b90, this);
-    QWidget *video = callCard(&S::b89, this);
+    // Side by side, or one under the other in a narrow window.
+    auto *cards = new CardFlow({.hintWidth = CallCardWidth, .minimumWidth = CallCardWidth}, this);
+    cards->setObjectName(QStringLiteral("callCards"));
+    QWidget *voice = callCard(&S::b90, cards);
+    QWidget *video = callCard(&S::b89, cards);
     for (int i = 0; i < CallSettingState::Fields; ++i) {
         QWidget *card = i < 2 ? voice : video;
         auto *line = new QHBoxLayout;
@@ -185,10 +190,7 @@ CallSettingPage::CallSettingPage(QWidget *parent)
         connect(edit, &QLineEdit::textEdited, this, [this, i](const QString &text) { edited(i, text); });
         m_fields << edit;
     }
-    cards->addWidget(voice);
-    cards->addWidget(video);
-    cards->addStretch(1);
-    column->addLayout(cards);
+    column->addWidget(cards);
     column->addStretch(1);
 }
 

@@ -202,6 +202,19 @@ TEST_F(WsTools, CallSettingsSaveFallbacksAndBoundsInPlaceOfWhatWasTyped)
                                page.field(3)->text()};
     EXPECT_EQ(shown, QStringList({QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("30")}));
 
+    // The two cards stand side by side, and one under the other when the window is narrow.
+    const QList<QWidget *> cards = page.findChildren<QWidget *>(QStringLiteral("callCard"));
+    ASSERT_EQ(cards.size(), 2);
+    for (const int width : {1000, 600}) {
+        SCOPED_TRACE(width);
+        page.resize(width, 500);
+        ASSERT_TRUE(waitUntil([&] { return page.width() == width && cards.at(1)->isVisible(); }));
+        QCoreApplication::processEvents();
+        const bool sideBySide = width >= 2 * 400;
+        EXPECT_EQ(cards.at(1)->x() > cards.at(0)->x(), sideBySide);
+        EXPECT_EQ(cards.at(1)->y() > cards.at(0)->y(), !sideBySide);
+    }
+
     const auto type = [&page](int field, const QString &text) {
         page.field(field)->setText(text);
         Q_EMIT page.field(field)->textEdited(text);

@@ -12,6 +12,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
+#include "kit/widgets/card_flow.h"
 #include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
 #include "risk_rules.h"
@@ -48,43 +49,6 @@ QList<Column<Risk>> riskColumns()
 constexpr double RiskMax = 1e9;
 constexpr int RiskCardWidth = 400;
 constexpr int RiskCaptionWidth = 130; // longer captions wrap: the inputs keep their width in the card
-
-// Lays the rule cards out left to right, wrapping into rows at its width.
-class RiskCardFlow : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(width, false); }
-    QSize sizeHint() const override { return {RiskCardWidth, place(RiskCardWidth, false)}; }
-    QSize minimumSizeHint() const override { return {RiskCardWidth, 0}; }
-
-protected:
-    void resizeEvent(QResizeEvent *) override { place(width(), true); }
-
-private:
-    int place(int width, bool move) const
-    {
-        constexpr int Gap = 16;
-        int x = 0;
-        int y = 0;
-        int rowHeight = 0;
-        for (QWidget *card : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            const QSize size(RiskCardWidth, card->sizeHint().height());
-            if (x > 0 && x + size.width() > width) {
-                x = 0;
-                y += rowHeight + Gap;
-                rowHeight = 0;
-            }
-            if (move)
-                card->setGeometry(QRect(QPoint(x, y), size));
-            x += size.width() + Gap;
-            rowHeight = qMax(rowHeight, size.height());
-        }
-        return y + rowHeight;
-    }
-};
 
 // One kind's card: "# " and the kind's title, a rule, then its two inputs (runs a day, and the
 // least seconds between two runs: at least one run a day, and an interval of no less than 0 s).
@@ -187,7 +151,7 @@ void BrowserRiskRulePage::getArea()
     m_forms.clear();
     const QList<const RiskRules::Kind *> kinds = m_state->shownKinds();
     if (!kinds.isEmpty()) {
-        auto *cards = new RiskCardFlow(body);
+        auto *cards = new CardFlow({.hintWidth = RiskCardWidth, .minimumWidth = RiskCardWidth}, body);
         cards->setObjectName(QStringLiteral("riskCards"));
         const QJsonObject start = m_state->values();
         for (const RiskRules::Kind *k : kinds)
