@@ -218,7 +218,7 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     Theme::setLook(form, Theme::Look::TplFormBody);
     auto *sections = BoxLayout::column(form, {20, 16, 20, 24}, 12);
 
-    // Name and its rule, shown and checked before the submission.
+    // The name, and under it the rule the provider holds names to (a hint: the review judges).
     m_name = tbField(QStringLiteral("WaTplName"), &S::name, form, Icons::Fa::Font);
     sections->addWidget(m_name);
     sections->addWidget(tbMutedLabel(&S::templateRule, form));
