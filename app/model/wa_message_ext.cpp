@@ -288,18 +288,35 @@ QString genId(const WsMessage &m)
     return QString();
 }
 
+namespace {
+const QList<QPair<qint64, TypeKey>> &typeKeys()
+{
+    static const QList<QPair<qint64, TypeKey>> keys{{0, &S::d15}, {1, &S::d16}, {2, &S::d17}, {5, &S::d18}};
+    return keys;
+}
+} // namespace
+
 QList<QPair<qint64, QString>> wsMessageType()
 {
     // Looked up on every call, so a language switch shows at once.
-    return {{0, S::d15()}, {1, S::d16()}, {2, S::d17()}, {5, S::d18()}};
+    QList<QPair<qint64, QString>> out;
+    for (const auto &[code, key] : typeKeys())
+        out.append({code, key()});
+    return out;
+}
+
+TypeKey typeKey(qint64 mtype)
+{
+    for (const auto &[code, key] : typeKeys())
+        if (code == mtype)
+            return key;
+    return nullptr;
 }
 
 QString getType(const WsMessage &message)
 {
-    for (const auto &[code, label] : wsMessageType())
-        if (code == message.mtype)
-            return label;
-    return QStringLiteral("CONBINE");
+    const TypeKey key = typeKey(message.mtype);
+    return key ? key() : QStringLiteral("CONBINE");
 }
 
 QString meta(const WsMessage &message) { return summary(message); }

@@ -76,6 +76,9 @@ QString genId(const WsMessage &message);
 // The kinds offered where message templates are made, labelled in the current language.
 QList<QPair<qint64, QString>> wsMessageType();
 QString getType(const WsMessage &message);
+// The message key of a kind's label; null for the kinds without one, which read "CONBINE".
+using TypeKey = QString (*)();
+TypeKey typeKey(qint64 mtype);
 
 // One-line summary: "<sender> : <text>", "<sender> : [IMAGE]<caption>", ...
 QString meta(const WsMessage &message);

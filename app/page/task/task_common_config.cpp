@@ -433,7 +433,9 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
             *field = made;
         };
         make(singleNow());
-        auto show = [this, item, field, make, singleNow](const QJsonValue &value) {
+        auto shown = std::make_shared<std::optional<QJsonValue>>();
+        auto show = [this, item, field, make, singleNow, shown](const QJsonValue &value) {
+            *shown = value;
             if (!*field || (*field)->single() != singleNow())
                 make(singleNow());
             QStringList names;
@@ -446,15 +448,19 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
             const Slot slot = m_slots.value(slotKey(item));
             if (slot.known && slot.choices.size() == names.size())
                 for (const auto &choice : slot.choices) {
-                    lines << choice.line;
+                    lines << (choice.lineKey ? choice.lineKey() : choice.line);
                     marks << (choice.flag.isEmpty() ? ChipMark{} : ChipMarks::flag(choice.flag));
                 }
             (*field)->setChips(names, marks, lines);
         };
-        // The kind's own hint and caption, where the item gives none, follow the language.
-        auto retranslate = [field, texts] {
-            if (*field)
+        // The kind's own hint and caption, where the item gives none, and the chips' lines that
+        // are message keys (a template's kind) follow the language.
+        auto retranslate = [field, texts, show, shown] {
+            if (*field) {
                 texts(field->data());
+                if (*shown)
+                    show(**shown);
+            }
         };
         return FormEditor{box, show, retranslate};
     };

@@ -11,6 +11,7 @@
 #include "kit/pick/pick_rules.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
+#include "model/wa_message_ext.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
@@ -40,15 +41,15 @@ QList<qint64> numbers(const QList<Choice> &choices)
     return numbers(ids);
 }
 
-// The records found, in the order of the ids asked for; ids not found are left out.
-template<typename R, typename Name>
-QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name name)
+// The records found, each made a chip by `make`, in the order of the ids asked for; ids not found
+// are left out.
+template<typename R, typename Make>
+QList<Choice> inOrderWith(const QList<QJsonValue> &ids, const QList<R> &found, Make make)
 {
     QHash<QString, Choice> byId;
     for (const R &r : found) {
-        const QJsonValue id = QJsonValue::fromVariant(name.id(r));
-        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r), name.line ? name.line(r) : QString(),
-                                                       name.flag ? name.flag(r) : QString()});
+        const Choice choice = make(r);
+        byId.insert(PickRules::key(choice.id.toVariant()), choice);
     }
     QList<Choice> out;
     for (const QJsonValue &id : ids) {
@@ -57,6 +58,15 @@ QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name 
             out << *at;
     }
     return out;
+}
+
+template<typename R, typename Name>
+QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name name)
+{
+    return inOrderWith(ids, found, [&](const R &r) {
+        return Choice{QJsonValue::fromVariant(name.id(r)), name.text(r), name.line ? name.line(r) : QString(),
+                      name.flag ? name.flag(r) : QString()};
+    });
 }
 
 template<typename R, typename Id, typename Text>
@@ -73,22 +83,42 @@ Naming<R, Id, Text> naming(Id id, Text text)
     return {id, text};
 }
 
-template<typename T, typename Id, typename Text>
-QList<Choice> choices(const QList<T> &picked, Id id, Text text)
+// The records picked, each made a chip by `make`.
+template<typename T, typename Make>
+QCoro::Task<std::optional<QList<Choice>>> runWith(QWidget *context, PickerSpec<T> spec, Make make)
 {
+    const std::optional<QList<T>> picked = co_await pick(context, std::move(spec));
+    if (!picked)
+        co_return std::nullopt;
     QList<Choice> out;
-    for (const T &r : picked)
-        out << Choice{QJsonValue::fromVariant(id(r)), text(r)};
-    return out;
+    for (const T &r : *picked)
+        out << make(r);
+    co_return out;
 }
 
 template<typename T, typename Id, typename Text>
 QCoro::Task<std::optional<QList<Choice>>> run(QWidget *context, PickerSpec<T> spec, Id id, Text text)
 {
-    const std::optional<QList<T>> picked = co_await pick(context, std::move(spec));
-    if (!picked)
-        co_return std::nullopt;
-    co_return choices(*picked, id, text);
+    co_return co_await runWith(context, std::move(spec), [&](const T &r) {
+        return Choice{QJsonValue::fromVariant(id(r)), text(r)};
+    });
+}
+
+// A product's chip: its title over its SKU.
+Choice productChoice(const FbSkuModel &product)
+{
+    return Choice{QJsonValue(product.id), product.title, product.sku};
+}
+
+// A template's chip: its title over the label of its message's kind.
+Choice templateChoice(const WsMessageTemplateModel &t)
+{
+    const std::optional<WsMessage> message = WsMessageExt::parse(t.content);
+    Choice choice{QJsonValue(t.id), t.title};
+    choice.lineKey = message ? WsMessageExt::typeKey(message->mtype) : nullptr;
+    if (!choice.lineKey)
+        choice.line = QStringLiteral("CONBINE");
+    return choice;
 }
 
 // A country's chip: its flag, its Chinese name over its English name.
@@ -247,9 +277,7 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         }
     } else if (type == QLatin1String("fbsku")) {
         PickerSpec<Pickable<FbSkuModel>> spec = kinds.products(current, single);
-        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
-        const auto textOf = [](const auto &r) { return r.record.title; };
-        answer = co_await run(context, std::move(spec), idOf, textOf);
+        answer = co_await runWith(context, std::move(spec), [](const auto &r) { return productChoice(r.record); });
     } else if (type == QLatin1String("contact_group")) {
         PickerSpec<ContactGroupModel> spec = kinds.contactCategories(current, single);
         const auto idOf = [](const ContactGroupModel &g) { return QVariant(g.id); };
@@ -257,9 +285,7 @@ QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request reque
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("ws_ad")) {
         PickerSpec<Pickable<WsMessageTemplateModel>> spec = kinds.templates(current, single);
-        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
-        const auto textOf = [](const auto &r) { return r.record.title; };
-        answer = co_await run(context, std::move(spec), idOf, textOf);
+        answer = co_await runWith(context, std::move(spec), [](const auto &r) { return templateChoice(r.record); });
     } else if (isFile(type)) {
         PickerKinds::Documents args;
         for (const Choice &c : request.current)
@@ -314,7 +340,7 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
         QList<Choice> kept;
         for (const FbSkuModel &product : keptProducts())
             if (wanted.contains(product.id))
-                kept << Choice{QJsonValue(product.id), product.title};
+                kept << productChoice(product);
         co_return Lookup{true, {}, kept};
     }
     if (uiType == QLatin1String("contact_group")) {
@@ -325,9 +351,7 @@ QCoro::Task<Lookup> lookup(QString uiType, QList<QJsonValue> ids)
     }
     if (uiType == QLatin1String("ws_ad")) {
         const ApiValue<QList<WsMessageTemplateModel>> answer = co_await WhatsappApi::apiWsMessageTemplates(numbers(ids));
-        co_return Lookup{answer.ok, answer.msg,
-                         inOrder(ids, answer.value,
-                                 naming<WsMessageTemplateModel>(byId, [](const WsMessageTemplateModel &t) { return t.title; }))};
+        co_return Lookup{answer.ok, answer.msg, inOrderWith(ids, answer.value, templateChoice)};
     }
     if (isFile(uiType)) {
         QStringList digests;

@@ -25,6 +25,7 @@ struct Choice
     QString name;
     QString line{}; // the line under the chip's name (a phone's uuid); "" for none
     QString flag{}; // a country's two-letter code, whose flag stands before the chip's names
+    QString (*lineKey)() = nullptr; // the line as a message key (a template's kind), in the current language
     bool operator==(const Choice &) const = default;
 };
 

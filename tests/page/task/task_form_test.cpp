@@ -8,6 +8,7 @@
 #include "kit/widgets/line_number_edit.h"
 #include "model/fb_sku_model.h"
 #include "model/task_ext.h"
+#include "model/wa_message_ext.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
 #include "picker_answers.h"
@@ -452,6 +453,72 @@ TEST_F(TaskForms, APhoneChipShowsItsUuidUnderItsName)
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(MvTest::waitUntil([&] { return field->chips() == QStringList{QStringLiteral("Pixel 7")}; }));
     EXPECT_EQ(field->chipLines(), QStringList{QStringLiteral("u-41")});
+}
+
+// A product's chip shows its title over its SKU, a template's its title over its message's kind,
+// as looked up and as chosen; the kind follows a language switch while the form is open.
+TEST_F(TaskForms, ProductAndTemplateChipsShowTheirSecondLine)
+{
+    MvTest::PickerAnswers<Pickable<FbSkuModel>> products;
+    MvTest::PickerAnswers<Pickable<WsMessageTemplateModel>> templates;
+    FbSkuModel lamp;
+    lamp.id = 7;
+    lamp.sku = QStringLiteral("SKU-7");
+    lamp.title = QStringLiteral("Lamp");
+    Settings::fbProducts.set(QVariantList{QVariant::fromValue(lamp)});
+    const auto stored = [](qint64 id, const QString &title, const QString &content) {
+        return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001}, {QStringLiteral("title"), title},
+                           {QStringLiteral("content"), content}};
+    };
+    server->state().tables[QStringLiteral("message_templates")] = {
+        stored(21, QStringLiteral("Hello"), WsMessageExt::toJsonText(WsMessageExt::make(1))),
+        stored(22, QStringLiteral("Mixed"), QStringLiteral("not a message"))};
+    const QList<TaskForm> items{
+        item(R"({"name":"sku","ui_type":"fbsku","def":0,"show":true})"),
+        item(R"({"name":"ads","ui_type":"ws_ad","def":[],"show":true,"select_single":false})"),
+    };
+    TaskCommonConfig form(items, 1001, QStringLiteral(R"({"sku":7,"ads":[21,22]})"));
+    form.show();
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    ASSERT_TRUE(MvTest::waitUntil([&] { return form.lookupsDone() && reports.size() == 1; }));
+    const auto sku = [&] { return dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_sku"))); };
+    ASSERT_NE(sku(), nullptr);
+    EXPECT_TRUE(MvTest::waitUntil([&] { return sku()->chips() == QStringList{QStringLiteral("Lamp")}; }));
+    EXPECT_EQ(sku()->chipLines(), QStringList{QStringLiteral("SKU-7")});
+    const auto ads = [&] { return dynamic_cast<PickerField *>(form.findChild<QWidget *>(QStringLiteral("selection_ads"))); };
+    ASSERT_NE(ads(), nullptr);
+    EXPECT_TRUE(MvTest::waitUntil([&] { return ads()->chips() == QStringList{QStringLiteral("Hello"), QStringLiteral("Mixed")}; }));
+    EXPECT_EQ(ads()->chipLines(), (QStringList{S::d16(), QStringLiteral("CONBINE")}));
+
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    QCoreApplication::processEvents();
+    ASSERT_NE(S::d16(), QStringLiteral("IMG")) << "the catalogue has a text of its own";
+    EXPECT_TRUE(MvTest::waitUntil([&] { return ads()->chipLines() == QStringList{S::d16(), QStringLiteral("CONBINE")}; }))
+        << ads()->chipLines().join(u'|').toStdString();
+    S::load(S::localeForLang(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+
+    Pickable<WsMessageTemplateModel> contacts;
+    contacts.record = Record::fromJson<WsMessageTemplateModel>(
+        stored(23, QStringLiteral("Cards"), WsMessageExt::toJsonText(WsMessageExt::make(2))));
+    templates.next = QList<Pickable<WsMessageTemplateModel>>{contacts};
+    Pickable<FbSkuModel> desk;
+    desk.record.id = 3;
+    desk.record.sku = QStringLiteral("SKU-3");
+    desk.record.title = QStringLiteral("Desk");
+    products.next = QList<Pickable<FbSkuModel>>{desk};
+    for (const char *name : {"sku", "ads"})
+        for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+            if (b->property("item").toString() == QLatin1String(name))
+                b->click();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 3; }));
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"sku":3,"ads":[21,22,23]})"));
+    EXPECT_TRUE(MvTest::waitUntil([&] { return sku()->chips() == QStringList{QStringLiteral("Desk")}; }));
+    EXPECT_EQ(sku()->chipLines(), QStringList{QStringLiteral("SKU-3")});
+    EXPECT_TRUE(MvTest::waitUntil([&] { return ads()->chips().size() == 3; }));
+    EXPECT_EQ(ads()->chipLines(), (QStringList{S::d16(), QStringLiteral("CONBINE"), S::d17()}));
 }
 
 // A country's chip shows its flag and its Chinese name over its English name, as looked up and as
