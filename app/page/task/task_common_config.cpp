@@ -7,6 +7,7 @@
 #include "kit/pick/picker_field.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/line_number_edit.h"
 
@@ -353,7 +354,7 @@ FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
         auto *paste = new QToolButton(built.editor->parentWidget());
         paste->setObjectName(QStringLiteral("paste"));
         paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
-        paste->setToolTip(QStringLiteral("Paste"));
+        Tr::toolTip(paste, &S::paste);
         paste->setAutoRaise(true);
         QWidget *editor = built.editor;
         QObject::connect(paste, &QToolButton::clicked, editor, [editor] {

@@ -308,6 +308,15 @@ TEST_F(TaskForms, PasteReplacesTheTextAndReports)
     pastes[1]->click();
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":"one\ntwo"})"));
     EXPECT_EQ(form.findChild<QPlainTextEdit *>(QStringLiteral("t"))->toPlainText(), QStringLiteral("one\ntwo"));
+
+    // Its tip is the catalogue's, in the language of the moment.
+    EXPECT_EQ(pastes[0]->toolTip(), QStringLiteral("Paste"));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    QCoreApplication::processEvents();
+    for (QToolButton *paste : pastes)
+        EXPECT_EQ(paste->toolTip(), S::paste());
+    EXPECT_NE(S::paste(), QStringLiteral("Paste"));
 }
 
 // An input of two or more lines is 30 high a line with line numbers and fold markers in a gutter;
