@@ -552,8 +552,11 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
     m_pictures = pictures.mid(0, chips.size());
     if (!m_single) {
         m_chips->setChips(chips, m_marks, m_chipLines, m_pictures);
-        if (m_chipHeight <= 0)
+        if (m_chipHeight <= 0) {
             setFixedHeight(PickRules::fieldHeight(int(chips.size()), m_emptyHeight));
+            // Without chips the head has the field's whole room, for a hint that takes two lines.
+            m_chipView->setHidden(chips.isEmpty());
+        }
         return;
     }
     buildOneChip();
@@ -659,6 +662,7 @@ void PickerField::setChipHeight(int height)
     if (!m_chipView)
         return;
     m_chipView->setFixedHeight(height);
+    m_chipView->show();
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     // The chip area no longer grows, so neither does the field: it keeps to the height it shows

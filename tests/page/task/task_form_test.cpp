@@ -31,6 +31,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <wait.h>
 
@@ -568,6 +569,46 @@ TEST_F(TaskForms, ACountryChipShowsItsFlagAndBothNames)
         [&] { return many->chips() == QStringList{QStringLiteral("德国"), QStringLiteral("某地")}; }));
     EXPECT_EQ(many->chipLines(), (QStringList{QStringLiteral("Germany"), QStringLiteral("Somewhere")}));
     EXPECT_EQ(many->marks(), (QStringList{QStringLiteral("DE"), QStringLiteral("QZ")})) << "a plain mark for QZ";
+}
+
+// The hint in the head of a many-record field shows whole in the editor's column, wrapped or not,
+// in every language.
+TEST_F(TaskForms, AManyRecordHintShowsWhole)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const QString longTip = QStringLiteral("The contact groups whose members receive the message");
+    for (const auto &[lang, width] : {std::pair{"en", 400}, std::pair{"zh", 400}, std::pair{"vi", 300}}) {
+        SCOPED_TRACE(std::string(lang) + " " + std::to_string(width));
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QWidget column;
+        column.setFixedWidth(width); // the editors' column, and a narrower one
+        auto *layout = new QVBoxLayout(&column);
+        auto *form = new TaskCommonConfig(
+            {item(R"({"name":"groups","ui_type":"contact_group","def":[],"show":true,"select_single":false})"),
+             item(QByteArray(R"({"name":"told","index":1,"ui_type":"contact_group","def":[],"show":true,)")
+                  + R"("select_single":false,"tip":")" + longTip.toUtf8() + R"("})")},
+            1001, QStringLiteral("{}"), &column);
+        layout->addWidget(form);
+        column.show();
+        // A tip of two lines where the field has room for them; three lines would not hold in 50.
+        const QStringList names = width == 400 ? QStringList{QStringLiteral("groups"), QStringLiteral("told")}
+                                               : QStringList{QStringLiteral("groups")};
+        for (const QString &name : names) {
+            SCOPED_TRACE(name.toStdString());
+            auto *field = dynamic_cast<PickerField *>(form->findChild<QWidget *>(QStringLiteral("selection_") + name));
+            ASSERT_NE(field, nullptr);
+            QLabel *hint = field->hintLabel();
+            ASSERT_EQ(hint->text(), name == QLatin1String("groups") ? S::a100() : longTip);
+            ASSERT_TRUE(MvTest::waitUntil([&] { return hint->isVisible() && hint->width() > 0; }));
+            MvTest::spin(std::chrono::milliseconds(20));
+            if (name == QLatin1String("told"))
+                ASSERT_GT(hint->heightForWidth(hint->width()), hint->fontMetrics().height() * 3 / 2) << "it wraps";
+            EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()))
+                << hint->width() << "x" << hint->height() << " in a field " << field->height() << " high";
+            EXPECT_TRUE(field->rect().contains(QRect(hint->mapTo(field, QPoint(0, 0)), hint->size())));
+            EXPECT_LE(field->height(), 50) << "an empty many-record field";
+        }
+    }
 }
 
 // A selection item is its kind's picker field: the chosen records as chips, each with a delete that
