@@ -72,7 +72,9 @@ qint64 dateToTimestamp(const QString &text, const Clock &clock)
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return 0;
     const QTime time(hour, minute, second);
-    const bool fraction = m.hasCaptured(9) && m.captured(9).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // The time counts in whole milliseconds: digits past the third do not make a part of a second.
+    const bool fraction = m.hasCaptured(9)
+                          && m.captured(9).left(3).contains(QRegularExpression(QStringLiteral("[1-9]")));
 
     QDateTime at;
     if (m.hasCaptured(10)) {
@@ -88,7 +90,7 @@ qint64 dateToTimestamp(const QString &text, const Clock &clock)
     }
     if (!at.isValid())
         return 0;
-    // Any part of a second rounds up to the next whole second.
+    // Any millisecond past the second rounds up to the next whole second.
     return at.toSecsSinceEpoch() + (fraction ? 1 : 0);
 }
 

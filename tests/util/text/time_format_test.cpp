@@ -96,6 +96,8 @@ TEST(DateToTimestamp, ReadsDatesAndTimes)
         {"2024-03-05 14:07", March5 - 9},
         {"2024-03-05 14:07:08.250", March5},      // a part of a second rounds up
         {"2024-03-05 14:07:09.000", March5},      // a zero fraction does not
+        {"2024-03-05 14:07:09.0004", March5},     // nor less than a millisecond
+        {"2024-03-05 14:07:08.0019", March5},     // a whole millisecond does
         {"2024-03-05T06:07:09Z", March5},         // zone suffixes override the local zone
         {"2024-03-05 14:07:09+08:00", March5},
         {"2024-03-05 07:07:09+0100", March5},
