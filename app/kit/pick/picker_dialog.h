@@ -175,6 +175,8 @@ struct PickerSpec
     bool loadingText = false;
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
+    // The pager counts at least this many pages: a list shown whole reads one page even empty.
+    int leastPages = 0;
     QSize maxSize{680, 500};
 };
 
@@ -451,7 +453,7 @@ private:
         }
         m_model->reload();
         showLetters();
-        m_view->pager()->setPaging(m_state.page, m_state.pageCount, m_state.total);
+        m_view->pager()->setPaging(m_state.page, std::max(m_state.pageCount, m_spec.leastPages), m_state.total);
         m_view->setSearchResult(!m_search.isEmpty(), m_state.items.isEmpty());
         showCount();
     }

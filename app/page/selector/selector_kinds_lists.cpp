@@ -332,6 +332,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.ticks = PickerTicks::PerLoad;
     // The stored products are one page, however many there are: the pager shows page 1 of 1.
     spec.pageSize = 1 << 30;
+    spec.leastPages = 1;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
         QList<Row> rows;

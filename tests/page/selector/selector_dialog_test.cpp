@@ -743,6 +743,14 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
     EXPECT_EQ(view->pager()->pageCount(), 1) << "the stored products are one page";
     EXPECT_EQ(view->pager()->total(), 120);
     finish(o, view->cancelButton());
+
+    // Never fetched: an empty table, still on page 1 of 1.
+    Settings::fbProducts.set(QVariantList{});
+    auto none = open(Selectors::products({}, false), 0);
+    EXPECT_TRUE(waitUntil([&] { return view->pager()->pageCount() == 1; })) << view->pager()->pageCount();
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_EQ(view->pager()->total(), 0);
+    finish(none, view->cancelButton());
 }
 
 // The category pickers list the categories kept in the box, by ascending id, without asking the
