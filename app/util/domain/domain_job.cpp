@@ -478,8 +478,8 @@ QCoro::Task<> startExecDomainTask(std::function<void(const QString &)> warn)
     const QString type = DomainKeys::searchType.get();
     const QStringList keywords = splitDomainKeywords(DomainKeys::anyText(DomainKeys::keyWord));
     const bool quick = DomainKeys::execType.get() == QLatin1String("quick");
-    // Without a worker the queue would never drain: one at least.
-    const qint64 workers = std::max<qint64>(1, DomainKeys::pallerMaxNum.get());
+    // Taken as stored: 0 or less starts no worker, and the queued entries wait for a Stop.
+    const qint64 workers = DomainKeys::pallerMaxNum.get();
     const QStringList content = splitDomainKeywords(DomainKeys::anyText(DomainKeys::contentKeyword));
     for (qint64 i = 0; i < workers; ++i)
         startRequest(run, quick, content, timeout, techs);

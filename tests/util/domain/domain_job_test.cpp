@@ -215,6 +215,25 @@ TEST_F(DomainJobTest, DomainKeywordsAndStartNotBelowEnd)
     EXPECT_EQ(DomainKeys::process.get(), 0);
 }
 
+// A worker count of 0 starts no worker: the entries are queued, never fetched, and the job runs
+// until it is stopped.
+TEST_F(DomainJobTest, WithoutWorkersTheEntriesWaitForAStop)
+{
+    DomainKeys::searchSelf.set(QStringLiteral("shop2.com\nshop4.com"));
+    DomainKeys::pallerMaxNum.set(0);
+    domainJob().status = QStringLiteral("run");
+    auto job = startExecDomainTask();
+    ASSERT_TRUE(MvTest::waitUntil([] { return domainJob().queue.size() == 2; }));
+    MvTest::spin(50ms);
+    EXPECT_TRUE(domainJobRunning());
+    EXPECT_EQ(domainJob().queue.size(), 2);
+    EXPECT_TRUE(robot.asked().isEmpty());
+    stopDomainTask();
+    MvTest::waitTask(std::move(job));
+    EXPECT_FALSE(domainJobRunning());
+    EXPECT_TRUE(robot.asked().isEmpty());
+}
+
 TEST_F(DomainJobTest, WithoutTheRobotEveryEntryIsCountedAndTheJobEnds)
 {
     LanOptions lan = lanOptions();
