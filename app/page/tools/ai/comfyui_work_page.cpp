@@ -312,8 +312,9 @@ void ComfyuiWorkPage::buildLoaded()
     auto *noneColumn = BoxLayout::column(none, {});
     noneColumn->addStretch();
     auto *photos = new QLabel(none);
+    photos->setObjectName(QStringLiteral("noTaskPicture"));
     photos->setAlignment(Qt::AlignCenter);
-    photos->setPixmap(Icons::faIcon(Icons::Fa::Image, 64, Theme::Muted).pixmap(64, 64));
+    photos->setPixmap(Icons::faIcon(Icons::Fa::Image, 80, Theme::Muted).pixmap(80, 80));
     noneColumn->addWidget(photos);
     auto *pleaseSelect = new QLabel(none);
     Tr::text(pleaseSelect, &S::pleaseSelTask);

@@ -475,10 +475,12 @@ TEST_F(ComfyuiTest, ResultTilesAnswerClicksInOneOrTwoColumns)
     ASSERT_TRUE(waitUntil([&] { return !grid->tileAt(0).tile.isEmpty(); }));
     EXPECT_GT(grid->tileAt(0).tile.width(), second.tile.width());
 
-    // No task selected: the ask to choose one in the results' place.
+    // No task selected: the ask to choose one, under its 80 by 80 picture, in the results' place.
     run(page->clearTasks());
-    EXPECT_EQ(page->outputArea()->currentWidget()->findChild<QLabel *>(QStringLiteral("pleaseSelTask"))->text(),
-              S::pleaseSelTask());
+    QWidget *none = page->outputArea()->currentWidget();
+    EXPECT_EQ(none->findChild<QLabel *>(QStringLiteral("pleaseSelTask"))->text(), S::pleaseSelTask());
+    EXPECT_EQ(none->findChild<QLabel *>(QStringLiteral("noTaskPicture"))->pixmap().deviceIndependentSize(),
+              QSizeF(80, 80));
 }
 
 TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
