@@ -86,7 +86,10 @@ InfoPanel::InfoPanel(QWidget *parent)
     face->addWidget(m_avatar);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
+    // Names come from the back-end and the devices: shown as written, never as markup.
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setObjectName(QStringLiteral("Muted"));
     m_subtitle->installEventFilter(this);
     m_avatar->installEventFilter(this);

@@ -393,6 +393,34 @@ TEST_F(WorkspacePanels, TheGroupPanelCopiesItsLink)
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
 }
 
+// A contact's and a group's name are shown in the panels' headers as written, markup and all.
+TEST_F(WorkspacePanels, NamesShowInTheHeadersAsWritten)
+{
+    const QString name = QStringLiteral("<b>Ana</b> & <img src=\"x.png\">");
+    const std::unique_ptr<WsChatInfo> contactPanel = openContactPanel();
+    auto contact = Boxes::contacts().find(contactKey);
+    ASSERT_TRUE(contact);
+    contact->name = name;
+    Boxes::contacts().put(contactKey, *contact);
+    ASSERT_TRUE(waitUntil([&] { return contactPanel->title() == name; }));
+
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(deviceId, 0));
+    const QString groupKey = QStringLiteral("302:g_501");
+    auto group = Boxes::chatGroups().find(groupKey);
+    ASSERT_TRUE(group);
+    group->name = name;
+    Boxes::chatGroups().put(groupKey, *group);
+    WsGroupInfo groupPanel(deviceId, groupKey);
+    groupPanel.resize(600, 700);
+    groupPanel.show();
+    ASSERT_EQ(groupPanel.title(), name);
+
+    for (InfoPanel *panel : {static_cast<InfoPanel *>(contactPanel.get()), static_cast<InfoPanel *>(&groupPanel)}) {
+        EXPECT_EQ(panel->titleLabel()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(panel->subtitleLabel()->textFormat(), Qt::PlainText);
+    }
+}
+
 TEST(GroupMemberExport, NamesAndAnEmptyList)
 {
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a")), QStringLiteral("a.xlsx"));
