@@ -47,6 +47,7 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     bold.setBold(true);
     name->setFont(bold);
     auto *number = new QLabel(QLatin1Char('+') + card.phone, box);
+    number->setTextFormat(Qt::PlainText);
     number->setObjectName(QStringLiteral("Muted"));
     texts->addWidget(name);
     texts->addWidget(number);

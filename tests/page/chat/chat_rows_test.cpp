@@ -206,6 +206,14 @@ TEST_F(ChatRowsTest, BubblesOfEveryKindAndAnUnsupportedOne)
         texts << l->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Lea")));
     EXPECT_TRUE(texts.contains(QStringLiteral("+3361")));
+    // A card's name and number are the sender's text: shown as written, markup and all.
+    const QString markup = QStringLiteral("BEGIN:VCARD\nFN:<i>Max</i>\nTEL;waid=<b>44</b>:+44\nEND:VCARD");
+    card.contact = WsMessageContact{{QStringLiteral("Max"), {{markup, QStringLiteral("Max")}}}};
+    MessageCard markupCard(card, 302, false, Topic::chatLang(Chat));
+    const QList<QLabel *> markupLabels = markupCard.findChildren<QLabel *>();
+    ASSERT_FALSE(markupLabels.isEmpty());
+    for (const QLabel *l : markupLabels)
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
 
     // The unsupported form keeps to ten lines in its box, the last cut with an ellipsis.
     WsMessage longOdd = stored(42, true, 100, QString(QStringLiteral("x\n")).repeated(30));
