@@ -18,6 +18,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -149,6 +150,17 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);
+    // The entries, in the box and in its list, stand in the row's size (a sheet of the box's own,
+    // as the theme's sheet sizes every text).
+    if (spec.sendLanguagePt > 0)
+        m_language->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(spec.sendLanguagePt));
+    if (spec.toolTipsAbove > 0) {
+        // The buttons' tips open over them, clear of the text being written below.
+        m_tips = new SysTipPopup(this, {.verticalOffset = qreal(spec.toolTipsAbove), .side = SysTip::Side::Above});
+        for (QWidget *button : std::initializer_list<QWidget *>{m_emoji, m_shot, m_picture, m_file, m_translate, m_send})
+            if (button)
+                button->installEventFilter(this);
+    }
     column->addWidget(m_tools);
     column->addWidget(m_field, 1);
     m_field->setFrameShape(QFrame::NoFrame);
@@ -316,6 +328,17 @@ void InboxComposer::append(const QString &text)
 
 bool InboxComposer::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_tips && watched != m_field && watched != m_field->viewport()) {
+        auto *button = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::ToolTip) {
+            // In place of the toolkit's tip, after the same wait.
+            if (!button->toolTip().isEmpty())
+                m_tips->showAt(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()), button->toolTip());
+            return true;
+        }
+        if (event->type() == QEvent::Leave || event->type() == QEvent::Hide || event->type() == QEvent::MouseButtonPress)
+            m_tips->leave();
+    }
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {

@@ -59,6 +59,8 @@ public:
     QPushButton *pictureButton() const { return m_picture; }
     // The button that sends a file (platforms that take files only).
     QPushButton *fileButton() const { return m_file; }
+    // The toolbar buttons' tips where they open over the buttons; none for the toolkit's own.
+    class SysTipPopup *toolTips() const { return m_tips; }
     // The file about to be sent, while its dialog is open.
     AttachmentDialog *fileDialog() const { return m_fileDialog; }
     // The region picker of a screenshot, while it is open.
@@ -108,6 +110,7 @@ private:
     QPushButton *m_send;
     QPlainTextEdit *m_field;
     class QTimer *m_dots = nullptr;
+    class SysTipPopup *m_tips = nullptr; // the buttons' tips over them, where the row has them
     int m_dotPhase = 0;
     QPointer<RegionCapture> m_capture;
     QPointer<ImageSend> m_imageDialog;

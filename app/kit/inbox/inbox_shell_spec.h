@@ -54,9 +54,14 @@ struct InboxShellSpec
     // Further tools of the composer's toolbar, after the picture button (a receive-language
     // picker, say).
     QList<InboxTool> composerTools;
-    // The language picker of outgoing texts: its largest width, and a blank before each entry.
+    // The language picker of outgoing texts: its largest width, a blank before each entry, and the
+    // entries' text size in points (0: the picker's own).
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
+    int sendLanguagePt = 0;
+    // The tips of the composer's toolbar buttons: the toolkit's own (0), or a tip this far above
+    // the button.
+    int toolTipsAbove = 0;
     // The text of the bar shown instead of the composer when the partner cannot be messaged, and
     // the bar's height.
     QString (*notMessageable)() = nullptr;

@@ -44,15 +44,16 @@ QWidget *SysTip::tip() const
     return m_popup->tip();
 }
 
-QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset)
+QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset, Side side)
 {
     const int gap = qRound(offset);
     int x = anchor.x() + anchor.width() / 2 - tip.width() / 2;
     x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - tip.width()));
-    int y = anchor.bottom() + 1 + gap;
-    if (y + tip.height() > screen.bottom() + 1)
-        y = anchor.top() - gap - tip.height();
-    return {x, y};
+    const int below = anchor.bottom() + 1 + gap;
+    const int above = anchor.top() - gap - tip.height();
+    if (side == Side::Above)
+        return {x, above >= screen.top() ? above : below};
+    return {x, below + tip.height() > screen.bottom() + 1 ? above : below};
 }
 
 bool SysTip::event(QEvent *event)
@@ -146,7 +147,7 @@ void SysTipPopup::showAt(const QRect &anchor, const QString &message)
     const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
     // The box inside the shadow margin stands `verticalOffset` from the element.
     const QSize inner = m_tip->size() - QSize(2 * ShadowRoom, ShadowRoom / 2 + ShadowRoom + 4);
-    const QPoint at = SysTip::place(anchor, inner, free, m_options.verticalOffset);
+    const QPoint at = SysTip::place(anchor, inner, free, m_options.verticalOffset, m_options.side);
     m_tip->move(at - QPoint(ShadowRoom, ShadowRoom / 2));
     m_tip->show();
 }

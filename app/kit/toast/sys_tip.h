@@ -15,15 +15,21 @@ class QLabel;
 class SysTipPopup;
 
 // A tip over an element: while the pointer rests on it, the message shows below it (above when
-// there is no room below), `verticalOffset` away, in black on a white box with rounded corners
-// and a soft shadow. The element is taken into the wrapper.
+// there is no room below; or above it first, below when there is no room above), `verticalOffset`
+// away, in black on a white box with rounded corners and a soft shadow. The element is taken into
+// the wrapper.
 class SysTip : public QWidget
 {
     Q_OBJECT
 public:
+    enum class Side {
+        Below,
+        Above
+    };
     struct Options
     {
         qreal verticalOffset = 20;
+        Side side = Side::Below;                                 // where the tip goes when there is room
         std::optional<std::chrono::milliseconds> waitDuration{}; // the toolkit's own delay when absent
     };
     SysTip(QWidget *child, const QString &message, Options options, QWidget *parent = nullptr);
@@ -38,7 +44,8 @@ public:
 
     // Where the tip's top-left corner goes for an element at `anchor` (global), the screen's
     // free area and the tip's size.
-    static QPoint place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset);
+    static QPoint place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset,
+                        Side side = Side::Below);
 
 protected:
     bool event(QEvent *event) override;

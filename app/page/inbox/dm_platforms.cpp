@@ -144,6 +144,8 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.sendLanguageWidth = row.facebookRules ? 130 : 110;
     spec.sendLanguageBlank = row.facebookRules;
+    spec.sendLanguagePt = 13;
+    spec.toolTipsAbove = 50;
     spec.notMessageable = row.notMessageable;
     spec.sendToAnyButton = true;
     spec.tuneMenu = row.facebookRules ? InboxShellSpec::TuneMenu::Plain : InboxShellSpec::TuneMenu::Tall;

@@ -128,6 +128,9 @@ TEST(SysTip, TheTipStandsBelowTheElementOrAboveWithoutRoom)
     EXPECT_EQ(SysTip::place(QRect(100, 100, 80, 20), tip, screen, 5), QPoint(80, 125));
     EXPECT_EQ(SysTip::place(QRect(100, 760, 80, 20), tip, screen, 20), QPoint(80, 710)); // above
     EXPECT_EQ(SysTip::place(QRect(0, 100, 20, 20), tip, screen, 20).x(), 0);             // kept on the screen
+    // A tip that goes above first: there while it has room, else below.
+    EXPECT_EQ(SysTip::place(QRect(100, 100, 80, 20), tip, screen, 50, SysTip::Side::Above), QPoint(80, 20));
+    EXPECT_EQ(SysTip::place(QRect(100, 60, 80, 20), tip, screen, 50, SysTip::Side::Above), QPoint(80, 130));
 }
 
 TEST(SysTip, HoveringShowsTheMessageAfterTheWait)

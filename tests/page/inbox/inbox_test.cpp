@@ -45,7 +45,9 @@
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -63,6 +65,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
@@ -286,6 +289,54 @@ TEST_F(InboxShellFixture, TheComposerIsWhiteUnderARule)
     for (int y = 0; y < toolRow; ++y)
         rule = rule || shot.pixelColor(middle, y) != white;
     EXPECT_TRUE(rule) << "a thin rule over the tool row";
+}
+
+// The toolbar's tips open 50 above their buttons, and the send-language entries stand at 13 points
+// (in the box and in its list), on every platform.
+TEST_F(InboxShellFixture, TheComposersTipsOpenAboveAndItsLanguagesAre13)
+{
+    // Under the theme's sheet, which sizes every text.
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto restore = qScopeGuard([before] { qApp->setStyleSheet(before); });
+    addPlatformDevices();
+    loadDevices();
+    for (const auto &[platform, device, conversation] :
+         {std::tuple{"facebook", 301, 81}, std::tuple{"vk", 307, 0}}) {
+        SCOPED_TRACE(platform);
+        const DmPlatform &row = *DmPlatforms::byPlatform(QString::fromLatin1(platform));
+        qint64 chosen = conversation;
+        if (chosen == 0) {
+            ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(device, 0)).ok);
+            ASSERT_FALSE(ImLists::users(device).isEmpty());
+            chosen = ImLists::users(device).first().id;
+        }
+        choose(row, device, chosen);
+        auto pane = openPane(row);
+        ASSERT_TRUE(pane && pane->composer());
+        InboxComposer *composer = pane->composer();
+        ASSERT_TRUE(waitUntil([&] { return composer->toolRow()->isVisibleTo(composer); }));
+        composer->languageBox()->ensurePolished();
+        composer->languageBox()->view()->ensurePolished();
+        EXPECT_EQ(composer->languageBox()->font().pointSize(), 13);
+        EXPECT_EQ(composer->languageBox()->view()->font().pointSize(), 13);
+        ASSERT_NE(composer->toolTips(), nullptr);
+        for (QWidget *button : std::initializer_list<QWidget *>{composer->pictureButton(), composer->translateSwitch()}) {
+            const QPoint top = button->mapToGlobal(QPoint(0, 0));
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), top + QPoint(2, 2));
+            QApplication::sendEvent(button, &help);
+            const QWidget *tip = composer->toolTips()->tip();
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->findChild<QLabel *>()->text(), button->toolTip());
+            // The box inside the tip's shadow ends 50 over the button.
+            const QLabel *box = tip->findChild<QLabel *>();
+            const int boxBottom = box->mapToGlobal(QPoint(0, box->height())).y();
+            EXPECT_EQ(top.y() - boxBottom, 50);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+            EXPECT_EQ(composer->toolTips()->tip(), nullptr);
+        }
+    }
 }
 
 // A partner name longer than the Facebook header's tile has room for is cut with "…" (the whole
