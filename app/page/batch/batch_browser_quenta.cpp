@@ -59,8 +59,7 @@ Spec handPublishRow()
     s.own.sections = [](qint64, const QString &command) {
         if (command == QLatin1String("DEZE_TWITTER_POST"))
             return QList<FormSection>{};
-        return QList<FormSection>{
-            {&S::position, {FieldSpec{.id = QStringLiteral("position"), .labelKey = &S::position, .kind = FieldKind::Text}}}};
+        return QList<FormSection>{{nullptr, {Quenta::positionRow()}}};
     };
     s.submit.checks = {Check::Required};
     s.submit.openingContent = [](const Opening &opening, QJsonObject &form) { form.insert(Posts, listingPosts(opening.ids)); };

@@ -84,6 +84,13 @@ TEST_F(HandPublish, EveryTickedAccountPostsEveryListing)
     ASSERT_TRUE(frame);
     EXPECT_EQ(Navigation::router()->location(), "/ai/quenta_data/hand_puiblish/30,12,7/DEZE_FACEBOOK_POST");
     EXPECT_EQ(frame->spec().screen, std::string("QuentaHandPublishPage"));
+    // The position: one line with its map sign, as on the group page.
+    const QList<FormSection> own = frame->spec().own.sections(0, QStringLiteral("DEZE_FACEBOOK_POST"));
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_FALSE(own.first().title) << "no heading over it";
+    ASSERT_EQ(own.first().rows.size(), 1);
+    EXPECT_EQ(own.first().rows.first().id, QStringLiteral("position"));
+    EXPECT_EQ(own.first().rows.first().mark.glyph, Icons::Fa::Map);
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 302})) << "the Facebook accounts, all ticked";
     EXPECT_EQ(frame->form().value().value("minGap").toString(), "3600");
     frame->form().state->setValue("position", "Old Town");
