@@ -45,7 +45,6 @@ Spec handPublishRow()
     s.commands = {"DEZE_FACEBOOK_POST", "DEZE_TWITTER_POST", "DEZE_INSTAGRAM_POST"};
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.rows = {PacingRow::Gaps};
-    s.pacing.gapTimers = false;
     s.pacing.minGap = QStringLiteral("3600");
     s.pacing.maxGap = QStringLiteral("7200");
     s.pacing.minFallback = 600;

@@ -51,7 +51,7 @@ Spec quentaGroupRow()
     s.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST"); // the route names no command
     s.targets.rows.removeAll(TargetsRow::Editor);
     s.pacing.daily = QStringLiteral("5");
-    s.pacing.gapTimers = false;
+    s.pacing.dailyNumbers = true;                                // the daily number with its number sign
     s.pacing.readNumber = BatchRules::prefixedNumber;            // a sign and "0x" (hexadecimal) are read
     s.pacing.leaveOut({PacingRow::Window, PacingRow::StartDay}); // the posts run around the clock
     s.submit.nameRequired = false;

@@ -306,8 +306,9 @@ TEST(BatchTable, RowsOfTheThreeScreens)
 
 // Which attachment picker each platform's message screens show, with its heading and extensions;
 // the lead-fed screen follows the source device's platform.
-// The pacing fields' icons: a timer on the gaps of the job form's screens and the phones', none on
-// the target-link and hand-publish screens; a number sign on the daily number of the phones only.
+// The pacing fields' icons: a timer on the gaps of the job form's screens, the phones' and the
+// listings' hand publishing, none on the target-link screens; a number sign on the daily number of
+// the phones and of the listings' group publishing.
 // Where the select-all box stands alone, without its "Select all" caption.
 TEST(BatchTable, SelectAllCaptionByScreen)
 {
@@ -342,7 +343,8 @@ TEST(BatchTable, PacingIconsByScreen)
                           Case{"BrowserBetchOutlookSendPage", true, false}, Case{"BrowserBetchPostPage", true, false},
                           Case{"BrowserBetchHostPage", false, false}, Case{"BrowserBetchHostSplitPage", false, false},
                           Case{"BrowserBetchHostSimplePage", false, false}, Case{"BrowserBetchHostViewPage", false, false},
-                          Case{"BrowserBetchSeoPage", false, false}, Case{"QuentaHandPublishPage", false, false},
+                          Case{"BrowserBetchSeoPage", false, false}, Case{"QuentaHandPublishPage", true, false},
+                          Case{"QuentaHandPublishGroupPage", true, true},
                           Case{"AndroidBetchCommentPage", true, true}, Case{"AndroidBetchMessagePage", true, true},
                           Case{"AndroidBetchShopeeMessagePage", true, true}, Case{"AndroidBetchPostPage", true, true}}) {
         SCOPED_TRACE(c.screen);
