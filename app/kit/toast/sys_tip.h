@@ -29,8 +29,8 @@ public:
     struct Options
     {
         qreal verticalOffset = 20;
-        Side side = Side::Below;                                 // where the tip goes when there is room
         std::optional<std::chrono::milliseconds> waitDuration{}; // the toolkit's own delay when absent
+        Side side = Side::Below;                                 // where the tip goes when there is room
     };
     SysTip(QWidget *child, const QString &message, Options options, QWidget *parent = nullptr);
     SysTip(QWidget *child, const QString &message, QWidget *parent = nullptr)
