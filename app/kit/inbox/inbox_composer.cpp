@@ -150,10 +150,10 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);
-    // The entries, in the box and in its list, stand in the row's size (a sheet of the box's own,
-    // as the theme's sheet sizes every text).
+    // The entries, in the box and in its list, stand in the row's size: a size the theme's sheet
+    // names (it sizes every text, so a font of the box's own would lose to it).
     if (spec.sendLanguagePt > 0)
-        m_language->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(spec.sendLanguagePt));
+        m_language->setProperty("typePt", spec.sendLanguagePt);
     if (spec.toolTipsAbove > 0) {
         // The buttons' tips open over them, clear of the text being written below.
         m_tips = new SysTipPopup(this, {.verticalOffset = qreal(spec.toolTipsAbove), .side = SysTip::Side::Above});

@@ -55,7 +55,7 @@ struct InboxShellSpec
     // picker, say).
     QList<InboxTool> composerTools;
     // The language picker of outgoing texts: its largest width, a blank before each entry, and the
-    // entries' text size in points (0: the picker's own).
+    // entries' text size in points, a size the theme's sheet names (13; 0: the picker's own).
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
     int sendLanguagePt = 0;
