@@ -5,6 +5,7 @@
 #include "kit/list/sys_page.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/list/sys_table_header.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/empty_state.h"
 #include "view_fixture.h"
 
@@ -231,6 +232,33 @@ TEST_F(SysTableTest, Layout)
     EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight)
         << "numeric columns align right";
     EXPECT_FALSE(table->isShowingEmptyState());
+}
+
+// Columns of fixed widths that leave room in the table: the heading's band ends with the last
+// column, and the room beyond it, heading included, is the table's white.
+TEST_F(SysTableTest, TheHeadingBandEndsWithItsLastColumn)
+{
+    QWidget host;
+    host.setStyleSheet(Theme::styleSheet());
+    QList<SysColumn> fixed = threeColumns();
+    for (int i = 0; i < fixed.size(); ++i)
+        fixed[i].fixedWidth = 80 + 40 * i;
+    auto *narrow = new SysRowsModel<TableRow>(&rows, fixed, &cell, true, &host);
+    auto *shown = new SysDataTable(&host);
+    shown->setModel(narrow);
+    shown->setGeometry(0, 0, 800, 300);
+    host.resize(800, 300);
+    host.show();
+    spin(std::chrono::milliseconds(20));
+    auto *header = shown->view()->horizontalHeader();
+    const int end = header->sectionViewportPosition(3) + header->sectionSize(3);
+    ASSERT_LT(end + 40, header->width());
+    const QImage heading = header->viewport()->grab().toImage();
+    const QRgb band = heading.pixel(end - 10, header->height() / 2);
+    const QRgb beyond = heading.pixel(end + 30, header->height() / 2);
+    const QImage body = shown->view()->viewport()->grab().toImage();
+    EXPECT_NE(band, beyond) << "the band stops at the last column";
+    EXPECT_EQ(QColor(beyond).name(), QColor(body.pixel(end + 30, body.height() - 5)).name()) << "the table's own ground";
 }
 
 TEST_F(SysTableTest, NoRowsShowsTheLeaf)
