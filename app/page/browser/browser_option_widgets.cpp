@@ -70,7 +70,7 @@ QWidget *withPaste(QWidget *parent, Field *field, Put put)
     row->addWidget(field, 1, Qt::AlignTop);
     auto *paste = new QToolButton(box);
     paste->setIcon(Icons::faIcon(Icons::Fa::Paste, 14, Theme::Icon));
-    paste->setToolTip(QStringLiteral("Paste"));
+    Tr::toolTip(paste, &S::paste);
     paste->setAutoRaise(true);
     QObject::connect(paste, &QToolButton::clicked, field,
                      [field, put] { put(field, QApplication::clipboard()->text()); });

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -236,6 +237,15 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
         if (b != accounts->eye())
             paste = b;
     ASSERT_NE(paste, nullptr);
+    // The paste button's tip is the catalogue's, in the language of the moment.
+    EXPECT_EQ(paste->toolTip(), QStringLiteral("Paste"));
+    {
+        const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paste->toolTip(), S::paste());
+        EXPECT_NE(S::paste(), QStringLiteral("Paste"));
+    }
     paste->click();
     EXPECT_EQ(accounts->text(), QStringLiteral("acc1|pw|JBSWY3DP"));
     EXPECT_FALSE(accounts->revealed());
