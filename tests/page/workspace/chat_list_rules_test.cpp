@@ -3,6 +3,7 @@
 #include "page/workspace/chat_list_rules.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/host_card_delegate.h"
+#include "host_devices.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,15 +158,7 @@ TEST(GroupCreate, MembersAndConfiguration)
 TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)
 {
     const auto device = [](qint64 id, qint64 target, const char *nick, const char *account, const char *name) {
-        BrowserModel d;
-        d.id = id;
-        d.target = target;
-        d.nick = QString::fromUtf8(nick);
-        d.account = QString::fromUtf8(account);
-        d.name = QString::fromUtf8(name);
-        d.uuid = QStringLiteral("u-%1").arg(id);
-        d.isOnline = id == 7;
-        return d;
+        return WorkspaceTest::hostDevice(id, target, nick, account, name, id == 7);
     };
     const QList<BrowserModel> devices = {device(5, 1, "Shop", "155", "Front"), device(6, 2, "Shop FB", "", "Front"),
                                          device(7, 14, "Desk", "166", "Back"), device(8, 1, "Night", "177", "Front")};

@@ -3,6 +3,7 @@
 #include "api/whatsapp_sync.h"
 #include "app_fixture.h"
 #include "generated/l10n.h"
+#include "host_devices.h"
 #include "icon_colour.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/press_hold.h"
@@ -456,22 +457,9 @@ TEST_F(WorkspaceStartUp, TheChatsOutliveASessionThatEndedWithoutSigningOut)
 TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheStateAndTheTypedName)
 {
     signIn();
-    BrowserModel online;
-    online.id = 302;
-    online.target = 1;
-    online.nick = QStringLiteral("Shop");
-    online.name = QStringLiteral("Front");
-    online.account = QStringLiteral("447700");
-    online.isOnline = true;
-    BrowserModel offline = online;
-    offline.id = 304;
-    offline.target = 14;
-    offline.nick = QStringLiteral("Desk");
-    offline.name = QStringLiteral("Back");
-    offline.account = QStringLiteral("557700");
-    offline.isOnline = false;
-    MvTest::store().browser->putRecord(QStringLiteral("302"), online);
-    MvTest::store().browser->putRecord(QStringLiteral("304"), offline);
+    for (const BrowserModel &device : {WorkspaceTest::hostDevice(302, 1, "Shop", "447700", "Front", true),
+                                       WorkspaceTest::hostDevice(304, 14, "Desk", "557700", "Back")})
+        MvTest::store().browser->putRecord(QString::number(device.id), device);
     Settings::browserIds.set({302, 304});
     WsHostsBox hosts;
     EXPECT_EQ(hosts.shown(), (QList<qint64>{302, 304}));
