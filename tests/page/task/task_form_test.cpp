@@ -519,10 +519,16 @@ TEST_F(TaskForms, ProductAndTemplateChipsShowTheirSecondLine)
     desk.record.sku = QStringLiteral("SKU-3");
     desk.record.title = QStringLiteral("Desk");
     products.next = QList<Pickable<FbSkuModel>>{desk};
-    for (const char *name : {"sku", "ads"})
-        for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
-            if (b->property("item").toString() == QLatin1String(name))
-                b->click();
+    // Each item's button is looked up afresh: a choice draws its item again, and the buttons of the
+    // drawing before are gone.
+    for (const char *name : {"sku", "ads"}) {
+        const QList<QAbstractButton *> buttons = form.findChildren<QAbstractButton *>();
+        const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
+            return b->property("item").toString() == QLatin1String(name);
+        });
+        ASSERT_NE(button, buttons.cend()) << name;
+        (*button)->click();
+    }
     ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 3; }));
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"sku":3,"ads":[21,22,23]})"));
     EXPECT_TRUE(MvTest::waitUntil([&] { return sku()->chips() == QStringList{QStringLiteral("Desk")}; }));
