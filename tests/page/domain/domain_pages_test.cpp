@@ -230,6 +230,11 @@ TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndFailuresAreQuiet)
     run(page->workBox()->exportResults());
     EXPECT_TRUE(opened.isEmpty());
 
+    // The list's first load, asked a moment after opening, is read before the table goes: the
+    // failure below is the Clear's alone.
+    DomainDataBox *results = page->workBox()->results();
+    ASSERT_TRUE(waitUntil([&] { return results->state().loadsStarted() > 0; }));
+    settle();
     Tools::database().exec(QStringLiteral("DROP TABLE search"));
     run(page->workBox()->clear());
     settle();
