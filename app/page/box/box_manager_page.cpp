@@ -564,8 +564,7 @@ QCoro::Task<> AndroidMytManager::startOrStop(MytSimModel sim)
 QCoro::Task<> AndroidMytManager::renameOne(MytSimModel sim)
 {
     QPointer<AndroidMytManager> self(this);
-    const QString title = S::name();
-    const std::optional<QString> name = co_await BoxTextInput::ask(this, title, sim.name);
+    const std::optional<QString> name = co_await BoxTextInput::ask(this, &S::name, sim.name);
     if (!self || !name)
         co_return;
     const ApiResult result = co_await m_state.rename(sim, *name);

@@ -121,11 +121,12 @@ void PreviewBar::paintEvent(QPaintEvent *)
 
 namespace BoxTextInput {
 
-QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString initial)
+QCoro::Task<std::optional<QString>> ask(QWidget *context, Tr::Make title, QString initial)
 {
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    auto *heading = new QLabel(title, content);
+    auto *heading = new QLabel(content);
+    Tr::text(heading, std::move(title));
     heading->setObjectName(QStringLiteral("PageTitle"));
     auto *field = new QLineEdit(initial, content);
     field->setMinimumWidth(320);

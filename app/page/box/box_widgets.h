@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
+
 #include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QColor>
@@ -125,7 +127,8 @@ private:
 };
 
 // A one-line text question over the window: title, field, "Cancel" and "Submit". Answers the text
-// as typed (possibly empty), or nothing when it was cancelled.
+// as typed (possibly empty), or nothing when it was cancelled. The title is made again after a
+// language switch while the question is open.
 namespace BoxTextInput {
-QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString initial);
+QCoro::Task<std::optional<QString>> ask(QWidget *context, Tr::Make title, QString initial);
 }

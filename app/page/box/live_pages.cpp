@@ -187,9 +187,7 @@ void LiveBoxPage::redraw()
 QCoro::Task<> LiveBoxPage::addRoom()
 {
     QPointer<LiveBoxPage> self(this);
-    const QString title = S::liveRoom();
-    const QString empty;
-    const std::optional<QString> name = co_await BoxTextInput::ask(this, title, empty);
+    const std::optional<QString> name = co_await BoxTextInput::ask(this, &S::liveRoom, QString());
     if (!self || !name || name->isEmpty())
         co_return;
     if (!LiveRooms::addRoom(*name))

@@ -278,7 +278,8 @@ QCoro::Task<> RemoteAndroid::resetDevice()
     if (!self)
         co_return;
     // The operator confirms the address or gives another (an empty one too) before the reset.
-    const std::optional<QString> address = co_await BoxTextInput::ask(this, QStringLiteral("IP"), proposed);
+    const std::optional<QString> address = co_await BoxTextInput::ask(
+        this, [] { return QStringLiteral("IP"); }, proposed);
     if (!self || !address)
         co_return;
     const QString typed = *address;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_slot.h"
@@ -746,6 +747,78 @@ TEST_F(BoxScreensTest, ManagerEmptyStatesReadWhole)
             EXPECT_TRUE(fits) << "cut: " << text->text().toStdString() << " in " << text->width() << " x " << text->height();
         }
         EXPECT_GE(shown, 2) << "the boxes and the containers are empty";
+    }
+}
+
+// The name questions (a new live room, a container's new name) stay open through a language
+// switch: their title and buttons change language, and the name typed so far stays.
+TEST_F(BoxScreensTest, NameQuestionsFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] {
+        PopupDialog::closeAll();
+        S::load(S::localeForLang(QStringLiteral("en")));
+    });
+    box->containers = {{QStringLiteral("p_1_a"), 1, QStringLiteral("running"), {}}};
+    Settings::mips.set({boxIp()});
+    BoxSettings::mipSel.set(boxIp());
+    BoxSettings::mipIndexs.set(QStringLiteral("1"));
+    struct Case
+    {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>()> open;
+        QString (*title)();
+    };
+    const Case cases[] = {
+        {"live room",
+         [] {
+             auto page = std::make_unique<LiveBoxPage>(nullptr);
+             page->show();
+             for (QToolButton *button : page->findChildren<QToolButton *>())
+                 if (button->text() == QLatin1String("+"))
+                     button->click();
+             return std::unique_ptr<QWidget>(std::move(page));
+         },
+         &S::liveRoom},
+        {"container",
+         [] {
+             auto page = std::make_unique<AndroidMytManager>();
+             page->resize(1400, 800);
+             page->show();
+             QListView *containers = page->containerList();
+             if (waitUntil([&] { return containers->model()->rowCount() == 1; })) {
+                 const QRect row = containers->visualRect(containers->model()->index(0, 0));
+                 const int nameY = row.center().y() - 2 - QFontMetrics(containers->font()).height() / 2;
+                 QTest::mouseClick(containers->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 74, nameY));
+             }
+             return std::unique_ptr<QWidget>(std::move(page));
+         },
+         &S::name},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        const std::unique_ptr<QWidget> page = c.open();
+        PopupDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<PopupDialog *> open = page->findChildren<PopupDialog *>();
+            dialog = open.isEmpty() ? nullptr : open.first();
+            return dialog != nullptr;
+        }));
+        auto *heading = dialog->findChild<QLabel *>(QStringLiteral("PageTitle"));
+        auto *field = dialog->findChild<QLineEdit *>();
+        ASSERT_TRUE(heading && field);
+        const QString english = c.title();
+        EXPECT_EQ(heading->text(), english);
+        field->setText(QStringLiteral("shop 9"));
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_EQ(heading->text(), c.title());
+        EXPECT_NE(heading->text(), english);
+        QStringList buttons;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text();
+        EXPECT_EQ(buttons, (QStringList{S::cancel(), S::submit()}));
+        EXPECT_EQ(field->text(), QStringLiteral("shop 9")) << "the typed name survives the switch";
+        dialog->closeDialog();
     }
 }
 
