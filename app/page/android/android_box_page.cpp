@@ -59,8 +59,12 @@ QCoro::Task<> choose(QWidget *screen, QWidget *anchor, AndroidBoxState::Filter f
 {
     const QPointer<QWidget> alive(screen);
     auto *menu = new QMenu(anchor);
-    for (const AndroidBoxState::Choice &entry : AndroidBoxState::choices(filter))
-        menu->addAction(entry.text)->setData(entry.value);
+    for (const AndroidBoxState::Choice &entry : AndroidBoxState::choices(filter)) {
+        QAction *action = menu->addAction(entry.text);
+        action->setData(entry.value);
+        if (entry.make)
+            Tr::text(action, entry.make);
+    }
     QAction *picked = co_await Ask::menu(screen, menu, anchor->mapToGlobal(QPoint(0, anchor->height())));
     if (!alive)
         co_return;

@@ -31,17 +31,17 @@ QList<AndroidBoxState::Choice> AndroidBoxState::choices(Filter filter)
     QList<Choice> out;
     switch (filter) {
     case Filter::Box:
-        out.append({S::selAll(), QString()});
+        out.append({S::selAll(), QString(), &S::selAll});
         for (const QString &ip : BoxList::addresses())
             out.append({ip, ip});
         break;
     case Filter::Seat:
-        out.append({S::all(), QStringLiteral("ALL")});
+        out.append({S::all(), QStringLiteral("ALL"), &S::all});
         for (int i = 1; i <= 12; ++i)
             out.append({QString::number(i), QString::number(i)});
         break;
     case Filter::Label:
-        out.append({S::selAll(), qint64(0)});
+        out.append({S::selAll(), qint64(0), &S::selAll});
         for (const LabelModel &label : AndroidExt::labels())
             out.append({label.name, label.id});
         break;

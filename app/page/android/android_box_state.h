@@ -5,6 +5,7 @@
 #include "android_batch.h"
 #include "android_ext.h"
 #include "api/api_result.h"
+#include "kit/theme/tr.h"
 #include "model/android_model.h"
 #include "model/manager_model.h"
 
@@ -41,7 +42,8 @@ public:
     struct Choice
     {
         QString text;
-        QVariant value; // what the filter stores
+        QVariant value;          // what the filter stores
+        Tr::Make make = nullptr; // a catalogue entry's text, made again after a language switch
     };
     // The menu's entries: "All" first, then the stored box addresses, the seats 1 to 12 or the
     // labels of box `label`.

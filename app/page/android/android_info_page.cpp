@@ -328,10 +328,13 @@ QCoro::Task<> AndroidInfoPage::chooseCamera()
 {
     const QPointer<AndroidInfoPage> self(this);
     auto *menu = new QMenu(this);
-    const QStringList labels{S::RemoteVideo(), S::LocalVideo(), QStringLiteral("RTP/UDP ") + S::stream(),
-                             S::LocalImg(), S::RemoteImg()};
-    for (int i = 0; i < labels.size(); ++i)
-        menu->addAction(labels.at(i))->setData(AndroidCamera::Sources.at(i));
+    const QList<Tr::Make> labels{&S::RemoteVideo, &S::LocalVideo,
+                                 [] { return QStringLiteral("RTP/UDP ") + S::stream(); }, &S::LocalImg, &S::RemoteImg};
+    for (int i = 0; i < labels.size(); ++i) {
+        QAction *action = menu->addAction(QString());
+        action->setData(AndroidCamera::Sources.at(i));
+        Tr::text(action, labels.at(i));
+    }
     QAction *picked = co_await Ask::menu(this, menu, m_camera->mapToGlobal(QPoint(0, m_camera->height())));
     if (self && picked)
         updateCamera(picked->data().toString());

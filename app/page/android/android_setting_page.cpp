@@ -345,8 +345,11 @@ QCoro::Task<> AndroidSettingPage::chooseManager()
     const QPointer<AndroidSettingPage> self(this);
     auto *menu = new QMenu(this);
     Theme::setLook(menu, Theme::Look::TallMenu); // entries 48 high
-    for (const ManagerModel &m : std::as_const(m_work->state().managers))
-        menu->addAction(m_work->state().managerEntry(m))->setData(m.id);
+    for (const ManagerModel &m : std::as_const(m_work->state().managers)) {
+        QAction *action = menu->addAction(QString());
+        action->setData(m.id);
+        Tr::text(action, [this, m] { return m_work->state().managerEntry(m); });
+    }
     QAction *picked = co_await Ask::menu(this, menu, m_manager->mapToGlobal(QPoint(0, m_manager->height())));
     if (!self)
         co_return;

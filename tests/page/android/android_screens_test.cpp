@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -661,6 +662,88 @@ TEST_F(AndroidScreens, TheSettingsManagerMenuHasTallEntries)
     menu->close();
     ASSERT_TRUE(waitUntil([&] { return settings.state().managerId == 0; }));
     EXPECT_EQ(face->text(), S::unControl());
+}
+
+// Menus held open through a language switch show their own entries in the new language; the
+// entries that are data (box addresses, labels, a manager's host) stay as they came.
+TEST_F(AndroidScreens, OpenMenusFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    run(AndroidSync::syncAllAndroidDevice(0));
+    ManagerModel manager;
+    manager.id = 7;
+    manager.uuid = QStringLiteral("elsewhere");
+    manager.host = QStringLiteral("desk-7");
+    Boxes::managers().put(manager.id, manager);
+    Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{manager.id});
+    std::unique_ptr<AndroidSettingPage> settings;
+    const auto named = [](QWidget *root, const char *name) {
+        return root ? root->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<QToolButton *()> button;
+        std::function<QStringList()> texts; // the menu's first entries, in the language of the moment
+    };
+    const Case cases[] = {
+        {"box filter",
+         [&] {
+             router->go(QStringLiteral("/android_info"));
+             return named(shown<AndroidBoxPage>(), "AndroidBoxFilter");
+         },
+         [] { return QStringList{S::selAll()}; }},
+        {"label filter",
+         [&] {
+             router->go(QStringLiteral("/android_info"));
+             return named(shown<AndroidBoxPage>(), "AndroidLabelFilter");
+         },
+         [] { return QStringList{S::selAll()}; }},
+        {"camera",
+         [&]() -> QToolButton * {
+             router->go(QStringLiteral("/android/403"));
+             AndroidInfoPage *page = shown<AndroidInfoPage>();
+             for (QToolButton *button : page ? page->findChildren<QToolButton *>() : QList<QToolButton *>())
+                 if (button->toolTip() == S::camera() || button->text() == S::camera())
+                     return button;
+             return nullptr;
+         },
+         [] {
+             return QStringList{S::RemoteVideo(), S::LocalVideo(), QStringLiteral("RTP/UDP ") + S::stream(),
+                                S::LocalImg(), S::RemoteImg()};
+         }},
+        {"settings manager",
+         [&] {
+             settings = std::make_unique<AndroidSettingPage>(403);
+             settings->show();
+             return named(settings.get(), "manager");
+         },
+         [] { return QStringList{QStringLiteral("[%1]desk-7").arg(S::remoteDevice())}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        QToolButton *button = c.button();
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QMenu *menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+        const auto shownTexts = [&] {
+            QStringList out;
+            for (qsizetype i = 0; i < menu->actions().size() && i < c.texts().size(); ++i)
+                out << menu->actions().at(i)->text();
+            return out;
+        };
+        const QStringList english = c.texts();
+        EXPECT_EQ(shownTexts(), english);
+        const qsizetype entries = menu->actions().size();
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(c.texts(), english);
+        EXPECT_EQ(shownTexts(), c.texts());
+        EXPECT_EQ(menu->actions().size(), entries) << "the data entries stay";
+        menu->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
