@@ -14,11 +14,13 @@
 
 namespace FileTagMenu {
 
-QCoro::Task<std::optional<qint64>> ask(QWidget *page, QToolButton *button, QString noneText)
+QCoro::Task<std::optional<qint64>> ask(QWidget *page, QToolButton *button, Tr::Make noneText)
 {
     const QPointer<QWidget> alive(page);
     auto *menu = new QMenu(page);
-    menu->addAction(noneText)->setData(qint64(-1));
+    QAction *none = menu->addAction(QString());
+    none->setData(qint64(-1));
+    Tr::text(none, std::move(noneText));
     for (const FtagModel &tag : Boxes::ftags().all())
         menu->addAction(Tools::menuText(tag.name))->setData(tag.id);
     QAction *chosen = co_await Ask::menu(page, menu, button->mapToGlobal(QPoint(0, button->height())));

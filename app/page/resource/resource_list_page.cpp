@@ -253,7 +253,7 @@ void ResourceListPage::setCategory(qint64 tag)
 
 QCoro::Task<> ResourceListPage::showCategoryMenu()
 {
-    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, S::selAll()))
+    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, &S::selAll))
         setCategory(*chosen);
 }
 

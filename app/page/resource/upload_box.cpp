@@ -273,7 +273,7 @@ void UploadBoxPage::redraw()
 QCoro::Task<> UploadBoxPage::showCategoryMenu()
 {
     // Closing the menu without a choice sets the category back to none.
-    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, S::cate()))
+    if (const std::optional<qint64> chosen = co_await FileTagMenu::ask(this, m_categoryButton, &S::cate))
         setCategory(*chosen);
 }
 

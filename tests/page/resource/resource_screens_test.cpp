@@ -35,6 +35,7 @@
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -423,6 +424,49 @@ TEST_F(ResourceScreens, TagNamesShowAsTyped)
     EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty());
     EXPECT_EQ(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")), tag.name);
     EXPECT_EQ(FileTagMenu::buttonText(-1, S::all()), S::all());
+}
+
+// A category menu held open through a language switch shows its "no category" entry in the new
+// language; the tags' names stay as written.
+TEST_F(ResourceScreens, OpenCategoryMenusFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    FtagModel tag;
+    tag.id = 7098;
+    tag.uid = 1001;
+    tag.name = QStringLiteral("Invoices");
+    Boxes::ftags().put(tag.id, tag);
+    ResourceListPage page;
+    page.resize(1400, 700);
+    page.show();
+    ResourceUploadPage upload(false);
+    upload.show();
+    struct Case
+    {
+        QWidget *screen;
+        const char *button;
+        QString (*none)();
+    };
+    for (const Case &c : {Case{&page, "categoryFilter", &S::selAll}, Case{&upload, "uploadCategory", &S::cate}}) {
+        SCOPED_TRACE(c.button);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        auto *button = c.screen->findChild<QToolButton *>(QLatin1String(c.button));
+        ASSERT_TRUE(button);
+        button->click();
+        QMenu *menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+        const QString english = c.none();
+        EXPECT_EQ(menu->actions().first()->text(), english);
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(c.none(), english);
+        EXPECT_EQ(menu->actions().first()->text(), c.none());
+        QStringList names;
+        for (QAction *action : menu->actions().mid(1))
+            names << action->text();
+        EXPECT_TRUE(names.contains(tag.name)) << "the tag's name stays as written";
+        menu->close();
+        QApplication::processEvents();
+    }
 }
 
 // A local file's download shows it selected in its folder when it lies on this computer, else puts
