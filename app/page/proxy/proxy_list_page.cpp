@@ -322,8 +322,9 @@ void ProxyListPage::showGroupMenu()
             *chosen = true;
             setGroupFilter(id);
         });
+        return action;
     };
-    addEntry(S::selAll(), 0);
+    Tr::text(addEntry(QString(), 0), &S::selAll);
     // A group's name is shown as it was written, an "&" included.
     for (const ProxyGroupModel &group : storedGroups())
         addEntry(Tools::menuText(group.name), group.id);

@@ -126,6 +126,33 @@ TEST(ProxyDelayBadge, ToneByDelay)
         EXPECT_EQ(ProxyDelayBadge::toneOf(ms), tone) << ms;
 }
 
+// The group menu held open through a language switch shows "All" in the new language, the groups'
+// names as written and the chosen group still ticked.
+TEST_F(ProxyScreens, TheOpenGroupMenuFollowsALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    seedGroups();
+    openPool(0);
+    page->setGroupFilter(2);
+    auto *button = page->findChild<QToolButton *>(QStringLiteral("groupFilter"));
+    ASSERT_TRUE(button);
+    button->click();
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+    const auto entries = [&] {
+        QStringList out;
+        for (QAction *action : menu->actions())
+            out << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        return out;
+    };
+    EXPECT_EQ(entries(), (QStringList{S::selAll(), QStringLiteral("Alpha"), QStringLiteral("Beta *")}));
+    const QString english = S::selAll();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_NE(S::selAll(), english);
+    EXPECT_EQ(entries(), (QStringList{S::selAll(), QStringLiteral("Alpha"), QStringLiteral("Beta *")}));
+    menu->close();
+}
+
 TEST_F(ProxyScreens, ThePoolFiltersItsPageRefusesWrongSelectionsAndDeletes)
 {
     seedGroups();
