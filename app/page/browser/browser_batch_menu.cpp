@@ -12,6 +12,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/entry_menu.h"
 #include "page/routes/navigation.h"
@@ -61,14 +62,21 @@ const Entry Entries[] = {
     {"delete", &S::bdelete},
 };
 
-// A question with two answers; nothing when dismissed.
-QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, QString title, QString yes, QString no)
+// A question with two answers, its texts following a language switch while it is open; nothing
+// when dismissed.
+QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, Tr::Make title, Tr::Make yes, Tr::Make no)
 {
-    auto *box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
+    auto *box = new QMessageBox(QMessageBox::Question, QString(), QString(), QMessageBox::NoButton,
                                 context ? context->window() : nullptr);
-    QPushButton *yesButton = box->addButton(yes, QMessageBox::YesRole);
-    QPushButton *noButton = box->addButton(no, QMessageBox::NoRole);
-    box->addButton(S::cancel(), QMessageBox::RejectRole);
+    Tr::bind(box, "question", [box, title = std::move(title)] {
+        box->setWindowTitle(title());
+        box->setText(title());
+    });
+    QPushButton *yesButton = box->addButton(QString(), QMessageBox::YesRole);
+    Tr::text(yesButton, std::move(yes));
+    QPushButton *noButton = box->addButton(QString(), QMessageBox::NoRole);
+    Tr::text(noButton, std::move(no));
+    Tr::text(box->addButton(QString(), QMessageBox::RejectRole), &S::cancel);
     // Over the window, which outlives the screen: the box closes when the screen goes.
     const QPointer<QMessageBox> guard(box);
     co_await Ask::dialog(context, box);
@@ -169,9 +177,9 @@ QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, BrowserBatchState &work, 
 
 QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices, bool window)
 {
-    const QString title = window ? S::winModel() : S::blockSource();
-    const QString yes = window ? S::bwindow() : S::block();
-    const QString no = window ? S::winInModel() : S::loadass();
+    const Tr::Make title = window ? Tr::Make(&S::winModel) : Tr::Make(&S::blockSource);
+    const Tr::Make yes = window ? Tr::Make(&S::bwindow) : Tr::Make(&S::block);
+    const Tr::Make no = window ? Tr::Make(&S::winInModel) : Tr::Make(&S::loadass);
     const std::optional<bool> answer = co_await askQuestion(page, title, yes, no);
     if (!answer || !page)
         co_return Outcome{};

@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -197,6 +199,62 @@ TEST_F(BrowserBatch, WindowAndResourceFlagsOnlyOnLocalProfiles)
     EXPECT_TRUE(FBrowserModelExt::profile(QStringLiteral("u-11"))->blockSource);
     answer = std::nullopt;
     EXPECT_FALSE(runEntry("resourceBlock").ran);
+}
+
+// The window and resource questions stay open through a language switch: their text and all three
+// answers change language, and the answer given after it still counts.
+TEST_F(BrowserBatch, TheFlagQuestionsFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    FBrowserModel p;
+    p.uuid = QStringLiteral("u-11");
+    p.headless = true;
+    FBrowserModelExt::save(p);
+    answerer.stop();
+    struct Case
+    {
+        const char *entry;
+        QStringList (*texts)(); // the question, then its yes, no and cancel
+    };
+    const Case cases[] = {
+        {"window", [] { return QStringList{S::winModel(), S::bwindow(), S::winInModel(), S::cancel()}; }},
+        {"resourceBlock", [] { return QStringList{S::blockSource(), S::block(), S::loadass(), S::cancel()}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        pickDevices = devices({11});
+        server->clearRequests();
+        nowMs += 60'000;
+        auto running = BrowserBatchMenu::run(page.get(), QString::fromLatin1(c.entry));
+        QMessageBox *box = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *found = qobject_cast<QMessageBox *>(w); found && found->isVisible())
+                    box = found;
+            return box != nullptr;
+        }));
+        const auto shown = [&] {
+            QStringList out{box->text()};
+            for (QMessageBox::ButtonRole role : {QMessageBox::YesRole, QMessageBox::NoRole, QMessageBox::RejectRole})
+                for (QAbstractButton *button : box->buttons())
+                    if (box->buttonRole(button) == role)
+                        out << button->text();
+            return out;
+        };
+        const QStringList english = c.texts();
+        EXPECT_EQ(shown(), english);
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(c.texts(), english);
+        EXPECT_EQ(shown(), c.texts());
+        EXPECT_EQ(box->windowTitle(), c.texts().first());
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::YesRole)
+                button->click();
+        EXPECT_EQ(run(std::move(running)).ok, 1) << "the answer given after the switch counts";
+    }
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-11"))->headless);
+    EXPECT_TRUE(FBrowserModelExt::profile(QStringLiteral("u-11"))->blockSource);
 }
 
 TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
