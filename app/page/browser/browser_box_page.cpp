@@ -16,6 +16,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/device_state_chip.h"
@@ -81,7 +82,9 @@ void filterMenu(QToolButton *button, const Settings::Key<qint64> &key, std::func
     auto *menu = new QMenu(button);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, entries = std::move(entries)] {
         menu->clear();
-        menu->addAction(S::selAll())->setData(0);
+        QAction *all = menu->addAction(QString());
+        all->setData(0);
+        Tr::text(all, &S::selAll);
         for (const FilterEntry &entry : entries())
             menu->addAction(entry.icon, entry.text)->setData(entry.id);
     });
@@ -252,8 +255,11 @@ QWidget *BrowserBoxPage::searchBar()
     auto *sorts = new QMenu(m_sort);
     connect(sorts, &QMenu::aboutToShow, sorts, [sorts] {
         sorts->clear();
-        sorts->addAction(S::name())->setData(QStringLiteral("name"));
-        sorts->addAction(S::createAt())->setData(QStringLiteral("time"));
+        for (const auto &[key, text] : {std::pair{"name", &S::name}, std::pair{"time", &S::createAt}}) {
+            QAction *entry = sorts->addAction(QString());
+            entry->setData(QString::fromLatin1(key));
+            Tr::text(entry, text);
+        }
     });
     connect(sorts, &QMenu::triggered, this, [this](QAction *a) {
         Sync::browserSortSel.set(a->data().toString());

@@ -548,6 +548,51 @@ TEST_F(BrowserList, SortByCreationRenumbers)
 }
 
 // Another language reaches the shown list at once: its title, search hint and status chips.
+// The platform, label and sort menus held open through a language switch show their own entries in
+// the new language; platforms and labels keep their names.
+TEST_F(BrowserList, OpenMenusFollowALanguageSwitch)
+{
+    const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    QToolButton *sort = nullptr;
+    for (QToolButton *button : page->findChildren<QToolButton *>())
+        if (button->toolTip() == S::sortByName() || button->toolTip() == S::sortById())
+            sort = button;
+    struct Case
+    {
+        const char *name;
+        QToolButton *button;
+        QStringList (*texts)(); // the menu's own first entries
+    };
+    const Case cases[] = {
+        {"platform", page->platformButton(), [] { return QStringList{S::selAll()}; }},
+        {"label", page->labelButton(), [] { return QStringList{S::selAll()}; }},
+        {"sort", sort, [] { return QStringList{S::name(), S::createAt()}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        ASSERT_TRUE(c.button);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        QMenu *menu = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+        const auto shown = [&] {
+            QStringList out;
+            for (QAction *action : menu->actions())
+                out << action->text();
+            return out;
+        };
+        const QStringList english = shown();
+        EXPECT_EQ(english.mid(0, c.texts().size()), c.texts());
+        S::load(S::localeForLang(QStringLiteral("zh")));
+        EXPECT_NE(c.texts(), english.mid(0, c.texts().size()));
+        const QStringList switched = shown();
+        EXPECT_EQ(switched.mid(0, c.texts().size()), c.texts());
+        EXPECT_EQ(switched.mid(c.texts().size()), english.mid(c.texts().size())) << "names stay as they came";
+        menu->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(BrowserList, FollowsTheLanguage)
 {
     const QString english = page->search()->placeholderText();
