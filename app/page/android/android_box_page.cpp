@@ -25,6 +25,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
 
@@ -60,7 +61,8 @@ QCoro::Task<> choose(QWidget *screen, QWidget *anchor, AndroidBoxState::Filter f
     const QPointer<QWidget> alive(screen);
     auto *menu = new QMenu(anchor);
     for (const AndroidBoxState::Choice &entry : AndroidBoxState::choices(filter)) {
-        QAction *action = menu->addAction(entry.text);
+        // A label's name shows as typed, an "&" in it no keyboard shortcut.
+        QAction *action = menu->addAction(Tools::menuText(entry.text));
         action->setData(entry.value);
         if (entry.make)
             Tr::text(action, entry.make);

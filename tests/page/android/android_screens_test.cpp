@@ -38,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -662,6 +663,33 @@ TEST_F(AndroidScreens, TheSettingsManagerMenuHasTallEntries)
     menu->close();
     ASSERT_TRUE(waitUntil([&] { return settings.state().managerId == 0; }));
     EXPECT_EQ(face->text(), S::unControl());
+}
+
+// A label named with an "&" shows as typed in the label filter's menu: no keyboard shortcut is made
+// of the name.
+TEST_F(AndroidScreens, TheLabelMenuShowsNamesAsTyped)
+{
+    LabelModel label;
+    label.id = 7099;
+    label.name = QStringLiteral("R&D phones");
+    Boxes::labels().put(label.id, label);
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    auto *button = shell->findChild<QToolButton *>(QStringLiteral("AndroidLabelFilter"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+    QAction *entry = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->data().toLongLong() == label.id)
+            entry = action;
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(QKeySequence::mnemonic(entry->text()).isEmpty());
+    EXPECT_EQ(entry->text().replace(QStringLiteral("&&"), QStringLiteral("&")), label.name);
+    menu->close();
+    QApplication::processEvents();
 }
 
 // Menus held open through a language switch show their own entries in the new language; the
