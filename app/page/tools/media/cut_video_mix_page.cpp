@@ -48,6 +48,9 @@ namespace {
 
 // The box a material card fits its picture into.
 constexpr QSize MixCardBox{290, 150};
+// The progress ring's radius (to the middle of its line) and line width.
+constexpr qreal RingRadius = 80;
+constexpr qreal RingWidth = 10;
 
 int intOr(const QLineEdit *field, int fallback)
 {
@@ -121,11 +124,13 @@ void MixProgressRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(8, 8, -8, -8);
-    painter.setPen(QPen(Theme::Line, 10));
+    // A ring of radius 80 drawn 10 wide, centred.
+    const QPointF centre = QRectF(rect()).center();
+    const QRectF box(centre - QPointF(RingRadius, RingRadius), QSizeF(2 * RingRadius, 2 * RingRadius));
+    painter.setPen(QPen(Theme::Line, RingWidth));
     painter.drawEllipse(box);
     if (m_value > 0) {
-        painter.setPen(QPen(Theme::Primary, 10, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Theme::Primary, RingWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(box, 90 * 16, -int(std::min(m_value, 100.0) / 100.0 * 360 * 16));
     }
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 #include "kit/list/file_pictures.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/toggle_switch.h"
 #include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
@@ -218,6 +219,41 @@ TEST_F(VideoMixPageTest, AStoppedJobCountsAsRunningUntilItsWorkReturns)
     ASSERT_TRUE(waitUntil([] { return Settings::videoMixProcess.get() == 100.0; }));
     EXPECT_FALSE(Media::videoMixRunning());
     EXPECT_TRUE(QFile::exists(out.file("video_0.mp4")));
+}
+
+// The ring is 80 in radius to the middle of its 10-wide line, filled clockwise from the top to
+// value / 100: at 50 its right side is filled and its left side is the bare track.
+TEST_F(VideoMixPageTest, ProgressRingIsEightyInRadiusAndTenWide)
+{
+    MixProgressRing ring;
+    ring.setValue(50);
+    QImage image(ring.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    ring.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const int cx = ring.width() / 2;
+    const int cy = ring.height() / 2;
+    struct Side
+    {
+        const char *name;
+        int step;
+        QColor colour;
+    };
+    for (const Side &side : {Side{"right, filled", 1, Theme::Primary}, Side{"left, bare", -1, Theme::Line}}) {
+        SCOPED_TRACE(side.name);
+        int first = -1, last = -1;
+        for (int d = 1; d < cx; ++d) {
+            if (qAlpha(image.pixel(cx + side.step * d - (side.step < 0 ? 1 : 0), cy)) > 127) {
+                if (first < 0)
+                    first = d;
+                last = d;
+            }
+        }
+        ASSERT_GT(first, 0);
+        EXPECT_NEAR((first + last + 1) / 2.0, 80, 1); // the middle of the painted run
+        EXPECT_NEAR(last - first + 1, 10, 1);
+        const QColor middle = image.pixelColor(cx + side.step * 80 - (side.step < 0 ? 1 : 0), cy);
+        EXPECT_EQ(middle.rgb(), side.colour.rgb());
+    }
 }
 
 TEST_F(VideoMixPageTest, MissingProgramsAreToldBeforeTheFolder)
