@@ -3,11 +3,11 @@
 // Not a test: opens the live room through the application's own start-up, with and without this
 // computer's address, and saves a picture of each into MV_SHOT_DIR (default: the working folder).
 // Run it on a display; MV_SHOT_WAIT_MS keeps each screen shown longer (for a screenshot of the
-// whole display).
+// whole display). MV_SHOT_LANG picks the language.
 #include "app_fixture.h"
-#include "kit/theme/theme.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
+#include "shot_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ class LiveRoomShot : public AppTest::AppFixture
 
 TEST_F(LiveRoomShot, Save)
 {
-    Theme::apply(*qApp);
+    MvShot::applyLook();
     signIn();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const int wait = qEnvironmentVariableIntValue("MV_SHOT_WAIT_MS");
