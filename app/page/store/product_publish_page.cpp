@@ -225,9 +225,9 @@ void ProductPublishPage::buildFields()
         products.initial << row;
     }
     products.id = [](const Product &p) { return QVariant(p.record.id); };
-    products.chip = [](const Product &p) {
-        return p.record.title + QStringLiteral(" (") + p.record.sku + QLatin1Char(')');
-    };
+    // A product's chip, as in every product field: its title over its SKU.
+    products.chip = [](const Product &p) { return p.record.title; };
+    products.line = [](const Product &p) { return p.record.sku; };
     products.picker = [](QVariantList preselected) {
         QList<qint64> ids;
         for (const QVariant &id : std::as_const(preselected))

@@ -518,7 +518,9 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     Settings::fbProducts.set(catalogue);
     auto *page = show(new ProductPublishPage(ProductPublishPage::batch({17, 18})));
     ASSERT_NE(page->productField(), nullptr);
-    EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17 (S17)"), QStringLiteral("P18 (S18)")}));
+    EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17"), QStringLiteral("P18")}));
+    EXPECT_EQ(page->productField()->chipLines(), (QStringList{QStringLiteral("S17"), QStringLiteral("S18")}))
+        << "the title over the SKU";
     PickerField *products = page->productField();
     ASSERT_FALSE(products->deleteRect(0).isEmpty());
     QTest::mouseClick(products->chipView()->viewport(), Qt::LeftButton, {}, products->deleteRect(0).center());
@@ -530,7 +532,8 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     a.nick = QStringLiteral("Shop");
     page->setAccounts({a});
     EXPECT_EQ(page->accountField()->chips(), QStringList{QStringLiteral("Shop")});
-    EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18 (S18)")}) << "built from the choice kept";
+    EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18")}) << "built from the choice kept";
+    EXPECT_EQ(page->productField()->chipLines(), QStringList{QStringLiteral("S18")});
 
     auto *area = show(new ProductPublishPage(ProductPublishPage::singleAccount(301)));
     EXPECT_EQ(area->accountField(), nullptr) << "the one account is fixed and not shown";
