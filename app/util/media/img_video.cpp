@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -25,6 +26,15 @@ int imgWholeOr(const QString &text, int fallback)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
+}
+
+// The file reads, and its content is of no picture format the codec recognises.
+bool unknownPictureKind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return QImageReader::imageFormat(&file).isEmpty();
 }
 
 QString commandLine(const QString &program, const QStringList &arguments)
@@ -241,10 +251,15 @@ QCoro::Task<ImgVideoOutcome> imgToVideo(ImgVideoJob job, ImgVideoEnv env)
         const bool converted = co_await toPng(picture, png);
         if (state.stopRequested())
             co_return end(ImgVideoOutcome::Stopped);
-        if (!converted) {
+        // A file the codec does not know gives no copy: its fit fails below and the videos that
+        // need it fail in their turn. A file that cannot be read, or a known kind that does not
+        // decode, ends the run.
+        if (!converted && !unknownPictureKind(picture)) {
             logger().warning(QStringLiteral("image to video: cannot read the picture %1").arg(picture));
             co_return end(ImgVideoOutcome::Failed, picture);
         }
+        if (!converted)
+            logger().info(QStringLiteral("image to video: %1 is of no picture kind the codec knows").arg(picture));
         const QStringList arguments = MixCommands::pictureFit(png, s.width, s.height, ImgVideoCommands::fitted(sized, i + 1));
         const RunResult result = co_await runner.run(tools.ffmpeg, arguments);
         if (state.stopRequested())

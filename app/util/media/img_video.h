@@ -114,7 +114,8 @@ QStringList video(const QList<int> &order, const QString &fittedFolder, int seco
 // perVideo pictures, its pictures shuffled, named by their numbers ("3_1_5_2_4.mp4"; an existing
 // file is kept and the new video gets " (2)" and so on). The run's job shows the steps done
 // (the sound, every picture and every video) and its stop ends the run at the next step. A
-// picture that cannot be read, a failed sound or a failed video ends the run as Failed.
+// picture that cannot be read or decoded, a failed sound or a failed video ends the run as
+// Failed; a file of no picture kind the codec knows gets no copy, so only its videos fail.
 QCoro::Task<ImgVideoOutcome> imgToVideo(ImgVideoJob job, ImgVideoEnv env = {});
 
 // The sound of every video as an MP3 file.

@@ -243,6 +243,41 @@ TEST_F(ImgVideoTest, FailuresEndTheRunAndSayWhere)
     EXPECT_FALSE(QFile::exists(out() + "/3_1.mp4"));
     EXPECT_EQ(runner.commands.size(), 5);
 
+    // a file of no picture kind the codec knows gets no copy: its fit fails on the missing copy
+    // and the run ends only at the first video that needs it; a known kind that does not decode
+    // ends the run at that picture
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a broken PNG" : "no picture");
+        QFile odd(folder.file(known ? "broken.png" : "notes.png"));
+        ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+        odd.write(known ? QByteArray("\x89PNG\r\n\x1a\n broken") : QByteArray("plain words, no picture"));
+        odd.close();
+        unreadable = {odd.fileName()};
+        runner.commands.clear();
+        // a run fails on an input that is not there
+        runner.react = [](const QStringList &c) {
+            for (qsizetype i = 1; i < c.size(); ++i)
+                if (c.at(i - 1) == QLatin1String("-i") && !QFile::exists(c.at(i)))
+                    return false;
+            return true;
+        };
+        env.startSeconds = known ? 3100 : 3000;
+        ImgVideoJob j = threePictures();
+        j.pictures[2] = odd.fileName();
+        outcome = make(j);
+        EXPECT_EQ(outcome.end, ImgVideoOutcome::Failed);
+        if (known) {
+            EXPECT_EQ(outcome.failed, odd.fileName());
+            EXPECT_EQ(outcome.made, 0);
+            EXPECT_EQ(runner.commands.size(), 2);
+        } else {
+            EXPECT_EQ(outcome.made, 1);
+            EXPECT_EQ(outcome.failed, out() + "/3_1.mp4");
+            EXPECT_EQ(runner.commands.size(), 5);
+        }
+    }
+    unreadable.clear();
+
     // the folders of a run are its own, also within one second
     runner.react = {};
     env.startSeconds = 2000;
