@@ -536,11 +536,17 @@ void fitCaption(QLabel *caption, int maxWidth)
     caption->ensurePolished(); // measured in the size the style sheet gives it
     const bool wraps = caption->fontMetrics().horizontalAdvance(caption->text()) > maxWidth;
     caption->setWordWrap(wraps);
-    // A wrapped caption takes the whole width it may, and the height its lines need there: its
-    // cell is aligned, so the grid would neither widen it nor ask its height for a width.
-    caption->setMinimumWidth(wraps ? maxWidth : 0);
+    // A wrapped caption takes the width of its widest line, and the height its lines need there:
+    // its cell is aligned, so the grid would neither widen it nor ask its height for a width. Only
+    // as wide as its lines, it leaves the editors beside it the room its wrapping freed.
+    const QMargins margins = caption->contentsMargins();
+    const int frame = margins.left() + margins.right() + 2 * caption->margin();
+    const QRect lines = caption->fontMetrics().boundingRect(QRect(0, 0, maxWidth - frame, QWIDGETSIZE_MAX),
+                                                            Qt::TextWordWrap, caption->text());
+    const int width = wraps ? std::min(maxWidth, lines.width() + frame) : 0;
+    caption->setMinimumWidth(width);
     const int base = caption->property("baseHeight").toInt();
-    caption->setMinimumHeight(wraps ? std::max(base, caption->heightForWidth(maxWidth)) : base);
+    caption->setMinimumHeight(wraps ? std::max(base, caption->heightForWidth(width)) : base);
 }
 
 } // namespace

@@ -259,6 +259,22 @@ TEST_F(FormBuilderTest, SectionsShareOneAlignedColumn)
     EXPECT_FALSE(narrow.widget->findChild<QLabel *>("a_caption")->wordWrap());
     EXPECT_LE(leftOf(narrow, "b"), 80 + 16);
     EXPECT_EQ(leftOf(narrow, "a"), leftOf(narrow, "b"));
+
+    // A wrapped caption is as wide as its widest line, not as the most it may be: the editors
+    // beside it keep the room the wrapping freed, and every line of it still shows.
+    FormSpec wrapped;
+    wrapped.sections = {{{}, {{.id = "sync", .labelKey = text("Synchronization address"), .kind = FieldKind::Text}}}};
+    const Form probe = build(wrapped);
+    auto *caption = probe.widget->findChild<QLabel *>("sync_caption");
+    const int word = caption->fontMetrics().horizontalAdvance(QStringLiteral("Synchronization"));
+    const int most = word + caption->fontMetrics().horizontalAdvance(QStringLiteral("address")) / 2;
+    wrapped.captionMaxWidth = most;
+    const Form loose = build(wrapped);
+    caption = loose.widget->findChild<QLabel *>("sync_caption");
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_LT(leftOf(loose, "sync"), most + 16);
+    EXPECT_GE(caption->width(), word);
+    EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << "no line of it is cut";
 }
 
 // A hidden row keeps its value, shows nothing, is not checked, and comes back on request.
