@@ -540,7 +540,9 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         leadButtons << trailing;
     }
     if (partner.receiveLanguage)
-        row->addWidget(receiveLanguagePicker(*partner.receiveLanguage, conversation, m_headerContent), 0,
+        // The picker keeps its own narrow width: a long name is cut there, and reads whole in
+        // its tip and in the open list.
+        row->addWidget(InboxTools::languagePicker(*partner.receiveLanguage, conversation, m_headerContent), 0,
                        Qt::AlignVCenter);
     if (!direct) {
         row->addStretch();
@@ -605,21 +607,6 @@ void InboxShell::showPartnerLine(QLabel *line, const QString &whole)
     const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, m_spec.partnerLineWidth);
     line->setText(shown);
     line->setToolTip(shown == text ? QString() : PlainTip::of(text));
-}
-
-QWidget *InboxShell::receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
-                                           QWidget *parent)
-{
-    LanguagePicker *language = InboxTools::languagePicker(pick, conversation, parent);
-    // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
-    const auto fit = [language] {
-        const int text = language->fontMetrics().horizontalAdvance(language->currentText());
-        language->setFixedWidth(std::min(text + 44, 260));
-    };
-    fit();
-    connect(language, &QComboBox::currentIndexChanged, language, fit);
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, language, fit);
-    return language;
 }
 
 QCoro::Task<> InboxShell::runAction(QCoro::Task<ApiResult> (InboxHeaderActions::*action)(InboxConversation),

@@ -57,8 +57,6 @@ private:
     QWidget *buildHeader(const InboxConversation &conversation);
     void refreshPartnerLine(QLabel *line, const InboxConversation &conversation);
     void showPartnerLine(QLabel *line, const QString &whole);
-    QWidget *receiveLanguagePicker(const InboxLanguagePick &pick, const InboxConversation &conversation,
-                                   QWidget *parent);
     // A header action on the shown conversation, its outcome told over the pane while it is there.
     QCoro::Task<> runAction(QCoro::Task<ApiResult> (InboxHeaderActions::*action)(InboxConversation),
                             QString (*success)());

@@ -1327,6 +1327,8 @@ TEST_F(InboxShellFixture, HeaderToolsAndTheHistoryOnOpen)
     // The language of the partner's texts: stored, then asked for over the channel.
     auto *language = pane->headerContent()->findChild<LanguagePicker *>();
     ASSERT_NE(language, nullptr);
+    EXPECT_LE(language->maximumWidth(), 120) << "the header keeps the picker's own narrow width";
+    EXPECT_LE(language->width(), 120);
     const int german = language->findData(QStringLiteral("de"));
     ASSERT_GE(german, 0);
     language->setCurrentIndex(german);
