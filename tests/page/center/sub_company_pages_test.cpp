@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +71,26 @@ TEST_F(SubCompanyPages, EveryFieldOfBothFormsHasItsMarkAndOnlyThePasswordIsHidde
         ASSERT_TRUE(edit);
         EXPECT_EQ(edit->actions().size(), 1) << "the mark at the field's start";
         EXPECT_EQ(edit->echoMode(), qstrcmp(id, "password") == 0 ? QLineEdit::Password : QLineEdit::Normal);
+        EXPECT_FALSE(registration->findChild<QLabel *>(QString::fromLatin1(id) + QStringLiteral("_caption")))
+            << "the field's name is its suffix, not a caption before it";
+    }
+    const QList<std::pair<const char *, const char *>> suffixes = {
+        {"company", "Company"}, {"email", "Email"}, {"phone", "Phone"}, {"account", "Admin Account"},
+        {"password", "Password"}};
+    registration->window()->resize(1400, 900);
+    registration->window()->show();
+    QApplication::sendPostedEvents();
+    for (const auto &[id, text] : suffixes) {
+        SCOPED_TRACE(id);
+        auto *suffix = registration->findChild<QLabel *>(QString::fromLatin1(id) + QStringLiteral("_suffix"));
+        ASSERT_TRUE(suffix);
+        EXPECT_EQ(suffix->text(), QString::fromLatin1(text));
+        const auto *edit = registration->findChild<QLineEdit *>(QString::fromLatin1(id));
+        const QRect after(suffix->mapTo(edit, QPoint(0, 0)), suffix->size());
+        EXPECT_TRUE(edit->rect().contains(after)) << "it stands inside the field";
+        EXPECT_GT(after.left(), edit->width() / 2) << "at its end";
+        EXPECT_GE(edit->textMargins().right(), after.width()) << "typing never reaches it";
+        EXPECT_GE(suffix->width(), suffix->sizeHint().width()) << "read whole";
     }
     page->list()->state().items.first().selected = true;
     page->openTransfer();

@@ -25,23 +25,27 @@
 
 namespace {
 
-FieldText fixedText(const char *text)
+// A one-line field across the form's width, with its mark at its start and its suffix at its end
+// (the same in every language); a hidden one shows its characters as dots.
+FieldSpec subField(const char *id, const char *suffix, char32_t mark, FieldText hint, bool hidden = false)
 {
-    return [text] { return QString::fromLatin1(text); };
-}
-
-// A one-line field with its mark at its start; a hidden one shows its characters as dots.
-FieldSpec subField(const char *id, const char *caption, char32_t mark, FieldText hint, bool hidden = false)
-{
-    FieldSpec field{.id = QString::fromLatin1(id), .labelKey = fixedText(caption)};
+    FieldSpec field{.id = QString::fromLatin1(id), .span = true};
     field.placeholder = std::move(hint);
-    field.decorate = [mark, hidden](const FormRow &row) {
+    field.decorate = [id, suffix, mark, hidden](const FormRow &row) {
         auto *edit = qobject_cast<QLineEdit *>(row.editor);
         if (!edit)
             return;
         edit->addAction(Icons::faIcon(mark, 14, Theme::QuietGlyph), QLineEdit::LeadingPosition);
         if (hidden)
             edit->setEchoMode(QLineEdit::Password);
+        // The suffix stands inside the field at its end, where typing never reaches.
+        auto *after = new QLabel(QString::fromLatin1(suffix), edit);
+        after->setObjectName(QString::fromLatin1(id) + QStringLiteral("_suffix"));
+        after->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *inside = BoxLayout::row(edit, {0, 0, 4, 0});
+        inside->addStretch();
+        inside->addWidget(after);
+        edit->setTextMargins(0, 0, after->sizeHint().width() + 8, 0);
     };
     return field;
 }
