@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/form/labelled_field.h"
 #include "kit/pick/country_code_picker.h"
 #include "page/center/card/ws_card_pages.h"
 #include "page/center/shunt/wa_link_pages.h"
@@ -192,6 +193,23 @@ TEST_F(ShuntLinks, TheFormsNumberFieldHoldsAWholeInternationalNumber)
     const int wholeNumber = number->fontMetrics().horizontalAdvance(QStringLiteral("491512345678901"));
     EXPECT_GE(number->width(), wholeNumber);
     EXPECT_GE(form.greetField()->width(), number->width()) << "the greeting has the row's width";
+
+    // Each field's name reads whole on one line, in either language, in that narrow column.
+    for (const char *lang : {"en", "zh"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::sendPostedEvents();
+        const QList<std::pair<QLineEdit *, QString>> names = {{number, S::whatsappNumber()},
+                                                               {form.greetField(), S::greetings()}};
+        for (const auto &[edit, name] : names) {
+            auto *field = qobject_cast<LabelledField *>(edit->parentWidget());
+            ASSERT_TRUE(field);
+            EXPECT_EQ(field->label(), name);
+            EXPECT_FALSE(field->labelView()->wordWrap());
+            EXPECT_GE(field->labelView()->width(), field->labelView()->fontMetrics().horizontalAdvance(name));
+        }
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 class Cards : public CenterScreenTest<WsCardListPage>

@@ -4,6 +4,7 @@
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
+#include "kit/form/labelled_field.h"
 #include "kit/list/delete_ticked.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_fetch.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr int LinkPageRows = 50;
 constexpr int FormWidth = 320;
-constexpr int FormCaptionWidth = 90;
 
 // Cache ages (seconds) of the list's loads.
 constexpr int LinkOpeningAge = 600;
@@ -52,6 +52,31 @@ constexpr int LinkPageAge = 5;
 constexpr int LinkChangedAge = 2; // back from the change form, and after a counter reset
 // A reset counter is read back a moment later, once the back-end has settled it.
 constexpr std::chrono::seconds LinkResetPause{1};
+
+// A one-line field that names itself, across the form's width; `oneLine`: breaks typed or pasted
+// are dropped.
+FieldSpec labelledLine(const QString &id, MessageText label, bool oneLine)
+{
+    FieldSpec row{.id = id, .kind = FieldKind::Custom, .span = true};
+    row.make = [id, label, oneLine](const FormEdit &edit, QWidget *parent) {
+        auto *field = new LabelledField(parent);
+        QLineEdit *line = field->edit();
+        line->setObjectName(id);
+        QObject::connect(line, &QLineEdit::textChanged, line, [line, oneLine, edit](const QString &text) {
+            if (oneLine && (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))) {
+                QString one = text;
+                one.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+                line->setText(one);
+                return;
+            }
+            edit(text);
+        });
+        return FormEditor{.widget = field,
+                          .show = [line](const QJsonValue &v) { line->setText(v.toString()); },
+                          .retranslate = [field, label] { field->setLabel(label()); }};
+    };
+    return row;
+}
 
 } // namespace
 
@@ -70,44 +95,35 @@ ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *pare
         bar->actionButtons().first()->setObjectName(QStringLiteral("save"));
     column->addWidget(bar);
 
-    // The number row: the calling code's picker before the number.
-    FieldSpec number{.id = QStringLiteral("number"), .labelKey = &S::whatsappNumber, .kind = FieldKind::Custom};
+    // The number row: the calling code's picker before the number. Each field names itself, its
+    // name inside it until it is typed in and small above it then: one line in the column's width
+    // in every language, and the number keeps the room for a whole international number.
+    FieldSpec number{.id = QStringLiteral("number"), .kind = FieldKind::Custom, .span = true};
     number.make = [this](const FormEdit &edit, QWidget *parent) {
         auto *row = new QWidget(parent);
         auto *line = BoxLayout::row(row, {}, 4);
         m_picker = new CountryCodePicker(row);
         m_picker->setObjectName(QStringLiteral("country"));
-        m_number = new QLineEdit(row);
+        auto *field = new LabelledField(row);
+        m_number = field->edit();
         m_number->setObjectName(QStringLiteral("numberText"));
         m_number->setInputMethodHints(Qt::ImhDialableCharactersOnly);
         connect(m_number, &QLineEdit::textEdited, row, [edit](const QString &text) { edit(text); });
-        line->addWidget(m_picker);
-        line->addWidget(m_number, 1);
-        return FormEditor{row, [this](const QJsonValue &v) { m_number->setText(v.toString()); }};
+        line->addWidget(m_picker, 0, Qt::AlignBottom);
+        line->addWidget(field, 1);
+        return FormEditor{.widget = row,
+                          .show = [this](const QJsonValue &v) { m_number->setText(v.toString()); },
+                          .retranslate = [field] { field->setLabel(S::whatsappNumber()); }};
     };
-    FieldSpec greet{.id = QStringLiteral("greet"), .labelKey = &S::greetings};
-    // One line: breaks typed or pasted become blanks.
-    greet.decorate = [](const FormRow &row) {
-        if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
-            QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
-                if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-                    QString one = text;
-                    one.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
-                    edit->setText(one);
-                }
-            });
-    };
-    QList<FieldSpec> fields = {number, greet};
+    QList<FieldSpec> fields = {number, labelledLine(QStringLiteral("greet"), &S::greetings, true)};
     if (!adding)
-        fields << FieldSpec{.id = QStringLiteral("count"), .labelKey = &S::whatsappCount};
+        fields << labelledLine(QStringLiteral("count"), &S::whatsappCount, false);
     QJsonObject applied;
     if (m_entry)
         applied = {{QStringLiteral("number"), QString::number(m_entry->number)},
                    {QStringLiteral("greet"), m_entry->greet},
                    {QStringLiteral("count"), QString::number(m_entry->count)}};
-    // The captions wrap rather than squeeze the fields: the number must show a whole international
-    // number beside the calling code's picker in the column's width.
-    m_form = std::make_unique<Form>(FormBuilder::build(FormSpec{{{{}, fields}}, FormCaptionWidth}, applied, this));
+    m_form = std::make_unique<Form>(FormBuilder::build(FormSpec{{{{}, fields}}}, applied, this));
     m_form->widget->setFixedWidth(FormWidth);
     if (m_entry)
         m_number->setText(QString::number(m_entry->number));
