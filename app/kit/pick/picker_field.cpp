@@ -493,6 +493,8 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     setMinimumWidth(200);
     setMaximumWidth(400);
     m_label->setObjectName(QStringLiteral("PickerFieldLabel"));
+    // A field without a label gives its room and the spacing after it to the chips.
+    m_label->setHidden(label.isEmpty());
     m_hint->setObjectName(QStringLiteral("Muted"));
     m_hint->setAlignment(Qt::AlignCenter);
     // A hint longer than its room goes on in a second line rather than lose both its ends.
@@ -624,6 +626,7 @@ void PickerField::setDeleteTip(const QString &tip)
 void PickerField::setTexts(const QString &label, const QString &hint)
 {
     m_label->setText(label);
+    m_label->setHidden(label.isEmpty());
     m_add->setToolTip(label);
     m_hintText = hint;
     m_hint->setText(hint);

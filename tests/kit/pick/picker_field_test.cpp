@@ -113,6 +113,30 @@ TEST_F(PickerFieldTest, ItsWhiteBoxStaysWhenAFormNamesIt)
     }
 }
 
+// A field without a label gives the label's room and its spacing to what follows: its head starts
+// at the field's margin, in both kinds, and a label given later takes its place again.
+TEST_F(PickerFieldTest, AFieldWithoutALabelStartsItsHeadAtTheMargin)
+{
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single ? "single" : "many");
+        PickerField field(single, QString(), QStringLiteral("choose"));
+        field.resize(400, 120);
+        field.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+        const auto headStart = [&] {
+            QCoreApplication::processEvents();
+            return field.hintLabel()->geometry().left();
+        };
+        if (!single)
+            EXPECT_EQ(headStart(), 8) << "the hint starts at the margin";
+        const int bare = headStart();
+        field.setTexts(QStringLiteral("Preset"), QStringLiteral("choose"));
+        EXPECT_GT(headStart(), bare) << "a label stands before it again";
+        field.setTexts(QString(), QStringLiteral("choose"));
+        EXPECT_EQ(headStart(), bare);
+    }
+}
+
 // A many-record field whose chip area has a fixed height keeps to the height it shows in a column
 // with room to spare, few chips or many; the room stays below it.
 TEST_F(PickerFieldTest, AFixedChipAreaKeepsTheFieldAsHighAsItShows)
