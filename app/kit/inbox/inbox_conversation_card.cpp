@@ -75,8 +75,14 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
         p->setPen(Qt::NoPen);
         p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
         p->drawEllipse(mark);
+        // Half the disc high and bold, as the header's and the device column's initials.
+        QFont initial = option.font;
+        initial.setPixelSize(Avatar / 2);
+        initial.setBold(true);
+        p->setFont(initial);
         p->setPen(Theme::OnDark);
         p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+        p->setFont(option.font);
     }
     if (showDevice) {
         // The conversation's device, as a small disc over the partner's.

@@ -1537,6 +1537,29 @@ TEST_F(InboxShellFixture, ACardsSecondLineIsEmptyForAnEmptyText)
     EXPECT_TRUE(lineInk(paintedCard(card, c))) << "the time";
 }
 
+// A partner without a picture shows its initial on the disc at half the disc's height, as the
+// header and the device column draw theirs, not in the card's small text.
+TEST_F(InboxShellFixture, ACardsInitialStandsHalfTheDiscHigh)
+{
+    InboxConversation c;
+    c.key = ChatKey::direct(91);
+    c.name = QStringLiteral("kenji");
+    const QImage image = paintedCard(c);
+    // The rows holding the initial's ink, in a box well inside the disc (left 8, 52 across,
+    // centred in the 64-high card).
+    int top = -1;
+    int bottom = -1;
+    for (int y = 10; y < 53; ++y)
+        for (int x = 26; x < 43; ++x)
+            if (QColor(image.pixel(x, y)) == Theme::OnDark) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0) << "the initial is painted";
+    EXPECT_GE(bottom - top + 1, 16) << "a capital K of a 26-pixel bold letter";
+}
+
 // A device card's picture (here its initial on a disc, under a 2-wide light ring) is 52 across.
 TEST_F(InboxShellFixture, ADeviceCardsPictureIs52Across)
 {
