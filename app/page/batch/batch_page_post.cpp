@@ -13,6 +13,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/tool_buttons.h"
@@ -279,7 +280,9 @@ QCoro::Task<> BrowserBetchPagePostPage::showTagMenu()
 {
     const QPointer<BrowserBetchPagePostPage> self(this);
     auto *menu = new QMenu(this);
-    menu->addAction(S::selAll())->setData(QString());
+    QAction *all = menu->addAction(QString());
+    all->setData(QString());
+    Tr::text(all, &S::selAll);
     for (const QString &tag : m_state->pageTags())
         menu->addAction(tag)->setData(tag);
     const QAction *chosen = co_await Ask::menu(this, menu, m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));

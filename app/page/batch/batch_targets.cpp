@@ -10,6 +10,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
 #include "kit/widgets/box_layouts.h"
@@ -338,7 +339,9 @@ void BatchTargetList::fillTagMenu()
     QStringList entries = tags();
     entries << QString(); // "Cancel": no tag
     for (const QString &tag : std::as_const(entries)) {
-        QAction *action = m_tagMenu->addAction(tag.isEmpty() ? S::cancel() : Tools::menuText(tag));
+        QAction *action = m_tagMenu->addAction(Tools::menuText(tag));
+        if (tag.isEmpty())
+            Tr::text(action, &S::cancel);
         connect(action, &QAction::triggered, this, [this, tag] { chooseTag(tag); });
     }
 }

@@ -580,6 +580,43 @@ TEST_F(OwnTargetStartUp, WindowButtonsAndPhoneSeats)
     EXPECT_EQ(row->title, QStringLiteral("Seated phone"));
 }
 
+// The tag menu, held open across a language switch, names its "Cancel" entry in the new language;
+// the tags are the chats' own, and "Cancel" still unticks all.
+TEST_F(OwnTargetScreens, AnOpenTagMenuFollowsALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    QList<QJsonObject> &chats = backEnd().state().tables[QStringLiteral("fb_group_chats")];
+    chats.clear();
+    for (const qint64 id : {11, 12})
+        chats << QJsonObject{{"id", id},          {"uid", 1001},     {"device_id", 301},
+                             {"name", QStringLiteral("Chat %1").arg(id)}, {"group_id", QString::number(id)},
+                             {"group_name", "Bikes"}, {"url", QStringLiteral("/messages/t/%1").arg(id)},
+                             {"at", 1767225600 + id}, {"tag", "hot"}};
+    BatchFrame *frame =
+        ofScreen(fromJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd()), "BrowserBetchGroupChatMessagePage");
+    ASSERT_NE(frame, nullptr);
+    BatchTargetList *list = loadedList(frame);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->picked().isEmpty());
+    auto *button = list->findChild<QToolButton *>(QStringLiteral("tagButton"));
+    ASSERT_NE(button, nullptr);
+    QMenu *menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("hot"), S::cancel()}));
+    }
+    menu->actions().last()->trigger();
+    menu->hide();
+    EXPECT_TRUE(list->picked().isEmpty());
+}
+
 // Every messaging screen follows a language switch while it is open: each text it shows is the one
 // a screen opened in that language shows, and what the operator typed stays.
 TEST_F(OwnTargetScreens, MessagingScreensFollowALanguageSwitch)

@@ -32,6 +32,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -338,6 +339,35 @@ TEST_F(PagePostFrame, RowsFollowALanguageSwitchAndKeepWhatWasSet)
         EXPECT_TRUE(page->isSelected(23));
     }
     EXPECT_NE(S::openPublicPage(), QString()) << "a catalogue text, in every language";
+}
+
+// The tag menu, held open across a language switch, names its "every tag" entry in the new
+// language; the tags are the pages' own.
+TEST_F(PagePostFrame, AnOpenTagMenuFollowsALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    page->findChild<QToolButton *>(QStringLiteral("tagMenuButton"))->click();
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = page->findChild<QMenu *>()) && menu->isVisible(); }));
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        ASSERT_EQ(entries.size(), 3);
+        EXPECT_EQ(entries.takeFirst(), S::selAll());
+        entries.sort();
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("cars"), QStringLiteral("food")}));
+    }
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("food"))
+            action->trigger();
+    menu->hide();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<QToolButton *>(QStringLiteral("tagMenuButton"))->text() == QStringLiteral("food"); }));
 }
 
 // Each page row shows the pictures of the device's and the page's records, 52 wide, the device's
