@@ -12,6 +12,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/bold_label.h"
@@ -361,9 +362,11 @@ void domainCopied(QWidget *context, const QString &text)
 QCoro::Task<std::optional<QStringList>> domainChooseTech(QWidget *parent, QStringList chosen)
 {
     auto *dialog = new QDialog(parent);
-    dialog->setWindowTitle(S::websiteType());
+    Tr::title(dialog, &S::websiteType);
     auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(domainBold(S::websiteType(), dialog, 15));
+    QLabel *heading = domainBold(QString(), dialog, 15);
+    Tr::text(heading, &S::websiteType);
+    layout->addWidget(heading);
     QList<QPointer<QCheckBox>> boxes;
     for (const QString &name : Tools::domainTechFilter()) {
         auto *box = new QCheckBox(name, dialog);

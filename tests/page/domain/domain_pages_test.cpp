@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -241,6 +242,41 @@ TEST_F(DomainScreen, WebsiteTypeKeepsItsTitleAndFailuresAreQuiet)
     MvTest::spin(100ms);
     EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
     qApp->removeEventFilter(&toasts);
+}
+
+// The website-type choice, held open across a language switch, shows its title and heading in the
+// new language and keeps what was ticked in it.
+TEST_F(DomainScreen, WebsiteTypeChoiceFollowsALanguageSwitchWhileOpen)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    page->findChild<QPushButton *>(QStringLiteral("domainTech"))->click();
+    QDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = page->findChild<QDialog *>()) != nullptr && dialog->isVisible(); }));
+    const auto box = [dialog](const QString &name) {
+        for (QCheckBox *b : dialog->findChildren<QCheckBox *>())
+            if (b->text() == name)
+                return b;
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    ASSERT_NE(box(QStringLiteral("Shopify")), nullptr);
+    box(QStringLiteral("Shopify"))->setChecked(true);
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->windowTitle(), S::websiteType());
+        QStringList labels;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList{S::websiteType()});
+        ASSERT_NE(box(QStringLiteral("Shopify")), nullptr) << "the type names are the engines' own";
+        EXPECT_TRUE(box(QStringLiteral("Shopify"))->isChecked());
+    }
+    dialog->accept();
+    ASSERT_TRUE(waitUntil([] { return !DomainKeys::tech.get().isEmpty(); }));
+    EXPECT_EQ(DomainKeys::tech.get(), QStringList{QStringLiteral("Shopify")});
 }
 
 TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
