@@ -54,7 +54,6 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
                 (*field)->deleteLater();
             PickerFieldSpec<FileModel> spec;
             spec.single = true;
-            spec.label = S::file();
             spec.initial = initial;
             spec.id = [](const FileModel &f) { return QVariant(f.md5); };
             spec.chip = [](const FileModel &f) { return f.name; };
@@ -71,7 +70,7 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
                 edit(files.first().md5);
                 chosen(files.first());
             };
-            *field = pickerField(std::move(spec), holder);
+            *field = pickerField(std::move(spec), &S::file, {}, holder);
             (*field)->setObjectName(QStringLiteral("filePicker"));
             column->addWidget(*field);
         };

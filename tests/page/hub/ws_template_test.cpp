@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -452,6 +454,37 @@ TEST_F(WsTemplateEditors, TheTogglesFollowTheLanguageAndTheChangeTitleStaysEngli
         }
         EXPECT_EQ(caption(&change), QStringLiteral("Title"));
         EXPECT_EQ(caption(&add), S::title());
+    }
+}
+
+// The file field of an open editor names itself in the language switched to and keeps the file
+// chosen in it.
+TEST_F(WsTemplateEditors, TheFileFieldFollowsALanguageSwitchAndKeepsItsFile)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    MvTest::PickerAnswers<FileModel> files;
+    FileModel pdf;
+    pdf.id = 9;
+    pdf.md5 = QStringLiteral("0f343b0931126a20f133d67c2b018a3b");
+    pdf.name = QStringLiteral("Price list.PDF");
+    pdf.path = QStringLiteral("2026/0f343b09_price.PDF");
+    files.next = QList<FileModel>{pdf};
+    AdvAddPage editor(1001);
+    editor.show();
+    editor.toggle(3)->click();
+    const QPointer<PickerField> picker = editor.partEditor()->findChild<PickerField *>(QStringLiteral("filePicker"));
+    ASSERT_FALSE(picker.isNull());
+    picker->addButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return editor.message().document.has_value(); }));
+    const QString url = editor.message().document->document.url;
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(picker.isNull());
+        EXPECT_EQ(picker->addButton()->toolTip(), S::file());
+        ASSERT_TRUE(editor.message().document.has_value());
+        EXPECT_EQ(editor.message().document->document.url, url);
     }
 }
 
