@@ -273,6 +273,8 @@ WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged c
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { removeRow(m_rows->row(item)); });
     layout()->addWidget(m_rows);
     redrawRows();
+    // A row's second line is worded by the catalogue.
+    Tr::onSwitch(this, [this] { redrawRows(); });
 }
 
 void WsMessageContactsPage::take()

@@ -488,6 +488,40 @@ TEST_F(WsTemplateEditors, TheFileFieldFollowsALanguageSwitchAndKeepsItsFile)
     }
 }
 
+// The contact rows of an open editor word their second line in the language switched to, and the
+// cards stay.
+TEST_F(WsTemplateEditors, TheContactRowsFollowALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    MvTest::PickerAnswers<WhatsappCardModel> cards;
+    WhatsappCardModel lea;
+    lea.id = 1;
+    lea.nickname = QStringLiteral("Lea");
+    lea.org = QStringLiteral("Bikes");
+    lea.number = 33612345678;
+    cards.next = QList<WhatsappCardModel>{lea};
+    AdvAddPage editor(1001);
+    editor.show();
+    editor.toggle(2)->click();
+    auto *contacts = qobject_cast<WsMessageContactsPage *>(editor.partEditor());
+    ASSERT_NE(contacts, nullptr);
+    contacts->findChild<QAbstractButton *>(QStringLiteral("importCards"))->click();
+    ASSERT_TRUE(waitUntil([&] { return contacts->rows()->count() == 1; }));
+    ASSERT_TRUE(editor.message().contact.has_value());
+    const std::optional<Tools::ContactCard> card = Tools::parseVcard(editor.message().contact->contacts.contacts.first().vcard);
+    ASSERT_TRUE(card.has_value());
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(contacts->rows()->count(), 1);
+        EXPECT_TRUE(contacts->rows()->item(0)->text().endsWith(QLatin1Char('\n') + S::a18(QStringLiteral("Bikes"), card->phone)))
+            << contacts->rows()->item(0)->text().toStdString();
+        ASSERT_TRUE(editor.message().contact.has_value());
+        EXPECT_EQ(editor.message().contact->contacts.contacts.size(), 1);
+    }
+}
+
 TEST_F(WsTemplateEditors, StoredKindsOpenTheirEditor)
 {
     const auto stored = [](const char *content) {
