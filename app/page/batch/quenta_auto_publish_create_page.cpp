@@ -10,6 +10,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/form_head_bar.h"
 #include "model/label_model.h"
@@ -171,6 +172,9 @@ QuentaAutoPublishCreatePage::QuentaAutoPublishCreatePage(QString cmd, QWidget *p
     m_list->load = [this](Batch::OwnLoad ask) { return quentaDeviceLoad(std::move(ask), m_deviceLoads++ == 0); };
     build();
     m_targets->load(); // the local devices: at once
+    // A row words "No nickname" and its public-page chip when it is loaded: a switch loads the
+    // rows again.
+    Tr::onSwitch(this, [this] { retitleDevices(); });
 }
 
 QuentaAutoPublishCreatePage::QuentaAutoPublishCreatePage(GroupForm, QWidget *parent)
@@ -257,6 +261,20 @@ FormSpec QuentaAutoPublishCreatePage::formSpec() const
 QString QuentaAutoPublishCreatePage::titleText() const
 {
     return m_title->text();
+}
+
+// The rows loaded again in the language of the moment, with the accounts that were ticked.
+QCoro::Task<> QuentaAutoPublishCreatePage::retitleDevices()
+{
+    const QPointer<QuentaAutoPublishCreatePage> self(this);
+    QStringList ticked;
+    for (const Batch::OwnTarget &t : m_targets->picked())
+        ticked << t.key;
+    co_await m_targets->load();
+    if (!self)
+        co_return;
+    for (const QString &key : std::as_const(ticked))
+        m_targets->setTicked(key, true);
 }
 
 void QuentaAutoPublishCreatePage::retranslate()

@@ -63,6 +63,7 @@ private:
     FormSpec formSpec() const;
     QString listRoute() const;
     void retranslate();
+    QCoro::Task<> retitleDevices();
 
     bool m_group = false;
     QString m_cmd;

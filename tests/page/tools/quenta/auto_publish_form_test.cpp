@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,34 @@ TEST_F(AutoPublishForm, AccountRuleSavedUnderItsDigestAndListed)
     ASSERT_TRUE(saved(form));
     EXPECT_EQ(box.keys(), QStringList{key});
     EXPECT_TRUE(box.find(key)->run);
+}
+
+// An account without a nickname, and one with a public page, are worded in the language switched
+// to while the form is open; the ticks stay as they were.
+TEST_F(AutoPublishForm, AccountRowsFollowALanguageSwitchAndKeepTheirTicks)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    for (QJsonObject &row : server.state().tables[QStringLiteral("browsers")])
+        if (row.value(QStringLiteral("id")).toInteger() == 302) {
+            row.insert(QStringLiteral("nick"), QString());
+            row.insert(QStringLiteral("pub_page"), true);
+        }
+    const ApiResult synced = MvTest::waitTask(Sync::syncAllBrowserDevice(0));
+    ASSERT_TRUE(synced.ok) << synced.msg.toStdString();
+    auto *form = addFrom<QuentaAutoPublishCreatePage>("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST");
+    ASSERT_TRUE(form);
+    BatchTargetList *devices = form->targetList();
+    devices->setTicked(QStringLiteral("301"), false);
+    ASSERT_EQ(tickedKeys(devices), QStringList{"302"});
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitUntil([&] { return devices->targets().size() == 2 && devices->targets().at(1).title == S::noNickName(); }));
+        EXPECT_EQ(devices->targets().at(1).chip, S::publicPage() + QStringLiteral(" ●"));
+        EXPECT_EQ(devices->targets().at(0).title, QStringLiteral("Account 301")) << "a nickname is the account's own";
+        EXPECT_EQ(tickedKeys(devices), QStringList{"302"});
+    }
 }
 
 TEST_F(AutoPublishForm, LabelFilterAndTaskCodes)
