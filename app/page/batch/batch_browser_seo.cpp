@@ -99,17 +99,17 @@ QCoro::Task<QString> seoAskStep(QWidget *context, SeoStep kind)
     PromptDialog *dialog = nullptr;
     switch (kind) {
     case SeoStep::Click:
-        dialog = Prompts::rpaTextInput(S::inputClickText(), Icons::Fa::Pen, false);
+        dialog = Prompts::rpaTextInput(&S::inputClickText, Icons::Fa::Pen, false);
         break;
     case SeoStep::Sleep:
-        dialog = Prompts::rpaTextInput(S::inputSleepTime(), Icons::Fa::Clock, true);
+        dialog = Prompts::rpaTextInput(&S::inputSleepTime, Icons::Fa::Clock, true);
         break;
     case SeoStep::Scroll:
-        dialog = Prompts::rpaTextInput(S::inputScroll(), Icons::Fa::Pen, true);
+        dialog = Prompts::rpaTextInput(&S::inputScroll, Icons::Fa::Pen, true);
         break;
     case SeoStep::Show:
     case SeoStep::Hide:
-        dialog = Prompts::rpaTextTimeInput(S::inputShowText());
+        dialog = Prompts::rpaTextTimeInput(&S::inputShowText);
         break;
     }
     dialog->setObjectName(QStringLiteral("seoStepDialog"));

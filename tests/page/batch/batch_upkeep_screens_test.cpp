@@ -30,7 +30,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -412,6 +414,43 @@ TEST_F(UpkeepScreens, AccountChartDays)
     const qint64 first = listed.indexOf(304) < listed.indexOf(381) ? 304 : 381;
     const qint64 second = first == 304 ? 381 : 304;
     EXPECT_EQ(devices, (QList<qint64>{first, second, first, first, second, first}));
+}
+
+// Each step's prompt, held open across a language switch, asks in the language switched to and
+// keeps what was typed in it.
+TEST_F(UpkeepStartUp, SearchVisitStepPromptsFollowALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    Navigation::go(QStringLiteral("/browser/391/browser_google_seo"));
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::pair<const char *, QString (*)()> steps[] = {{"seoStep0", &S::inputClickText}, {"seoStep1", &S::inputSleepTime},
+                                                            {"seoStep2", &S::inputShowText},  {"seoStep3", &S::inputShowText},
+                                                            {"seoStep4", &S::inputScroll}};
+    for (const auto &[button, title] : steps) {
+        SCOPED_TRACE(button);
+        S::load(S::localeForLang(QStringLiteral("en")));
+        frame->findChild<QPushButton *>(QLatin1String(button))->click();
+        QPointer<PromptDialog> dialog;
+        ASSERT_TRUE(waitUntil([&] {
+            for (PromptDialog *shown : view->window()->findChildren<PromptDialog *>(QStringLiteral("seoStepDialog")))
+                if (shown->isVisible())
+                    dialog = shown;
+            return !dialog.isNull();
+        }));
+        auto *field = qobject_cast<QLineEdit *>(dialog->fields().first());
+        ASSERT_NE(field, nullptr);
+        field->setText(QStringLiteral("12"));
+        for (const char *lang : {"zh", "en"}) {
+            SCOPED_TRACE(lang);
+            S::load(S::localeForLang(QString::fromLatin1(lang)));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("PageTitle"))->text(), title());
+            EXPECT_EQ(field->text(), QStringLiteral("12"));
+        }
+        dialog->cancelButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    }
 }
 
 // Search visits from the device route: every plain browser account ticked, a step added through
