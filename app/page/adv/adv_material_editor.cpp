@@ -205,6 +205,7 @@ void AdvMaterialEditor::rebuildFile()
             m_fileEdit(QJsonValue(chosen ? chosen->md5 : QString()));
         },
         m_fileBox);
+    field->bindTexts([this] { return image() ? S::image() : S::video(); }, {});
     field->setObjectName(QStringLiteral("fileField"));
     m_fileBox->layout()->addWidget(field);
 }

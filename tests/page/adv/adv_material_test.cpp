@@ -33,6 +33,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -190,6 +191,29 @@ TEST_F(AdvMaterialLists, MediaEditorSwitchesKindAndKeepsTheFile)
     kind->button("1")->click();
     EXPECT_EQ(editor->record().value("md5").toString(), "abc"); // switching the kind keeps the file
     EXPECT_FALSE(editor->record().value("is_png").toBool());
+}
+
+// The file field of an open editor names the kind chosen in it in the language switched to; the
+// choice stays.
+TEST_F(AdvMaterialLists, MediaEditorsFileFieldFollowsALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    auto *media = openList(AdvKinds::media());
+    AdvMaterialEditor *editor = media->openEditor(media->list()->state().items[1], false, false);
+    auto *kind = editor->findChild<AdvSegments *>(QStringLiteral("segments"));
+    ASSERT_NE(kind, nullptr);
+    kind->button("0")->click();
+    ASSERT_TRUE(waitUntil([&] { return editor->findChildren<PickerField *>(QStringLiteral("fileField")).size() == 1; }))
+        << "the field of the earlier kind is gone";
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        auto *field = editor->findChild<PickerField *>(QStringLiteral("fileField"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->addButton()->toolTip(), S::image());
+        EXPECT_TRUE(editor->image());
+    }
 }
 
 TEST_F(AdvMaterialLists, FileControlShowsTheRecordsFileAsIdAndName)
