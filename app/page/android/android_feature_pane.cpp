@@ -109,14 +109,17 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(row);
+    title->setObjectName(QStringLiteral("AndroidCardTitle"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     // The card's texts are catalogue keys: bound, so they follow the language.
     const QString titleKey = QString::fromLatin1(card.title);
-    Tr::bind(title, "card", [title, bold, titleKey] {
+    Tr::bind(title, "card", [title, titleKey] {
         const QString heading = S::text(titleKey);
-        title->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, 290));
+        // Cut in the font it is drawn in: the style sheet's size, bold.
+        title->ensurePolished();
+        title->setText(title->fontMetrics().elidedText(heading, Qt::ElideRight, 290));
         title->setToolTip(heading);
     });
     auto *desc = new QLabel(row);

@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -640,6 +641,28 @@ TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneBackIntoTheOpenPage)
 
 // The managing computer's menu names each computer of the account in an entry 48 high; closing it
 // without a pick clears the choice.
+// A card's title is cut in the font it is drawn in (the sheet's size, bold), so a long one ends in
+// a whole ellipsis inside its room.
+TEST_F(AndroidScreens, ACardsLongTitleIsCutInItsDrawnFont)
+{
+    const QString before = qApp->styleSheet();
+    const auto restore = qScopeGuard([&] { qApp->setStyleSheet(before); });
+    qApp->setStyleSheet(Theme::styleSheet());
+    AndroidKeys::funSel.set(QStringLiteral("tiktok"));
+    AndroidFeaturePane pane(403, {});
+    pane.resize(520, 800);
+    pane.show();
+    const QString full = S::tiktokCard();
+    const QLabel *cut = nullptr;
+    for (const QLabel *title : pane.findChildren<QLabel *>(QStringLiteral("AndroidCardTitle")))
+        if (title->toolTip() == full)
+            cut = title;
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->font().bold());
+    EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << qPrintable(cut->text());
+    EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), 290);
+}
+
 TEST_F(AndroidScreens, TheSettingsManagerMenuHasTallEntries)
 {
     run(AndroidSync::syncAllAndroidDevice(0));
