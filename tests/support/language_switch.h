@@ -7,7 +7,9 @@
 
 #include <generated/l10n.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,28 @@ inline void expectEachFollowsALanguageSwitch(std::span<const std::function<QWidg
                 EXPECT_EQ(shownTexts(open.get()), shownTexts(fresh.get()));
         }
     }
+}
+
+// Switches to Chinese and back to English while what the test holds stays open, and runs `check`
+// after each switch, under the language's name. Ends in English, also when a check fails.
+inline void afterEachSwitch(const std::function<void()> &check)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    for (const char *lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QCoreApplication::processEvents();
+        check();
+    }
+}
+
+// The texts of a menu's entries, in their order.
+inline QStringList entryTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    return texts;
 }
 
 } // namespace MvTest

@@ -66,6 +66,17 @@ protected:
         openHall();
     }
 
+    // The company's one manager, "desk-7", on another computer.
+    static void listManagerElsewhere()
+    {
+        ManagerModel manager;
+        manager.id = 7;
+        manager.uuid = QStringLiteral("elsewhere");
+        manager.host = QStringLiteral("desk-7");
+        Boxes::managers().put(manager.id, manager);
+        Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{manager.id});
+    }
+
     template<typename T>
     T *shown()
     {
@@ -666,12 +677,7 @@ TEST_F(AndroidScreens, ACardsLongTitleIsCutInItsDrawnFont)
 TEST_F(AndroidScreens, TheSettingsManagerMenuHasTallEntries)
 {
     run(AndroidSync::syncAllAndroidDevice(0));
-    ManagerModel manager;
-    manager.id = 7;
-    manager.uuid = QStringLiteral("elsewhere");
-    manager.host = QStringLiteral("desk-7");
-    Boxes::managers().put(manager.id, manager);
-    Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{manager.id});
+    listManagerElsewhere();
     AndroidSettingPage settings(403);
     settings.show();
     auto *face = settings.findChild<QToolButton *>(QStringLiteral("manager"));
@@ -721,12 +727,7 @@ TEST_F(AndroidScreens, OpenMenusFollowALanguageSwitch)
 {
     const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     run(AndroidSync::syncAllAndroidDevice(0));
-    ManagerModel manager;
-    manager.id = 7;
-    manager.uuid = QStringLiteral("elsewhere");
-    manager.host = QStringLiteral("desk-7");
-    Boxes::managers().put(manager.id, manager);
-    Settings::box().put(QStringLiteral("ManagerIds"), QVariantList{manager.id});
+    listManagerElsewhere();
     std::unique_ptr<AndroidSettingPage> settings;
     const auto named = [](QWidget *root, const char *name) {
         return root ? root->findChild<QToolButton *>(QLatin1String(name)) : nullptr;

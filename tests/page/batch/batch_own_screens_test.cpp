@@ -8,6 +8,7 @@
 #include "api/android_sync.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
+#include "language_switch.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/picker_dialog.h"
@@ -584,7 +585,6 @@ TEST_F(OwnTargetStartUp, WindowButtonsAndPhoneSeats)
 // the tags are the chats' own, and "Cancel" still unticks all.
 TEST_F(OwnTargetScreens, AnOpenTagMenuFollowsALanguageSwitch)
 {
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     QList<QJsonObject> &chats = backEnd().state().tables[QStringLiteral("fb_group_chats")];
     chats.clear();
     for (const qint64 id : {11, 12})
@@ -603,15 +603,9 @@ TEST_F(OwnTargetScreens, AnOpenTagMenuFollowsALanguageSwitch)
     QMenu *menu = button->menu();
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
     ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
-    for (const char *lang : {"zh", "en"}) {
-        SCOPED_TRACE(lang);
-        S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QCoreApplication::processEvents();
-        QStringList entries;
-        for (const QAction *action : menu->actions())
-            entries << action->text();
-        EXPECT_EQ(entries, (QStringList{QStringLiteral("hot"), S::cancel()}));
-    }
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(MvTest::entryTexts(menu), (QStringList{QStringLiteral("hot"), S::cancel()}));
+    });
     menu->actions().last()->trigger();
     menu->hide();
     EXPECT_TRUE(list->picked().isEmpty());

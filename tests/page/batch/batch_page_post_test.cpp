@@ -7,6 +7,7 @@
 #include "../bizapi/painted_rows.h"
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
+#include "language_switch.h"
 #include "hall_fixture.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
@@ -345,24 +346,18 @@ TEST_F(PagePostFrame, RowsFollowALanguageSwitchAndKeepWhatWasSet)
 // language; the tags are the pages' own.
 TEST_F(PagePostFrame, AnOpenTagMenuFollowsALanguageSwitch)
 {
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     BrowserBetchPagePostPage *page = openFromList();
     ASSERT_TRUE(page);
     page->findChild<QToolButton *>(QStringLiteral("tagMenuButton"))->click();
     QMenu *menu = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (menu = page->findChild<QMenu *>()) && menu->isVisible(); }));
-    for (const char *lang : {"zh", "en"}) {
-        SCOPED_TRACE(lang);
-        S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QCoreApplication::processEvents();
-        QStringList entries;
-        for (const QAction *action : menu->actions())
-            entries << action->text();
+    MvTest::afterEachSwitch([&] {
+        QStringList entries = MvTest::entryTexts(menu);
         ASSERT_EQ(entries.size(), 3);
         EXPECT_EQ(entries.takeFirst(), S::selAll());
         entries.sort();
         EXPECT_EQ(entries, (QStringList{QStringLiteral("cars"), QStringLiteral("food")}));
-    }
+    });
     for (QAction *action : menu->actions())
         if (action->text() == QStringLiteral("food"))
             action->trigger();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "language_switch.h"
 #include "kit/pick/picker_field.h"
 #include "main/wiring.h"
 #include "model/login_model.h"
@@ -206,6 +207,36 @@ protected:
         openHall();
         qApp->installEventFilter(&toasts);
     }
+    // A business card, an answer of the card picker.
+    static WhatsappCardModel card(qint64 id, const char *nick, const char *org, qint64 number)
+    {
+        WhatsappCardModel c;
+        c.id = id;
+        c.nickname = QString::fromLatin1(nick);
+        c.org = QString::fromLatin1(org);
+        c.number = number;
+        return c;
+    }
+    // Shows the editor on its contacts part and presses its card import; the part, or none.
+    static WsMessageContactsPage *importCards(AdvAddPage &editor)
+    {
+        editor.show();
+        editor.toggle(2)->click();
+        auto *contacts = qobject_cast<WsMessageContactsPage *>(editor.partEditor());
+        if (contacts)
+            contacts->findChild<QAbstractButton *>(QStringLiteral("importCards"))->click();
+        return contacts;
+    }
+    // A stored document, the answer of a file picker.
+    static FileModel pricePdf()
+    {
+        FileModel pdf;
+        pdf.id = 9;
+        pdf.md5 = QStringLiteral("0f343b0931126a20f133d67c2b018a3b");
+        pdf.name = QStringLiteral("Price list.PDF");
+        pdf.path = QStringLiteral("2026/0f343b09_price.PDF");
+        return pdf;
+    }
     void TearDown() override
     {
         qApp->removeEventFilter(&toasts);
@@ -349,22 +380,11 @@ TEST_F(WsTemplateEditors, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
 TEST_F(WsTemplateEditors, BusinessCardsImportAndTheShortOnesAreNamed)
 {
     MvTest::PickerAnswers<WhatsappCardModel> cards;
-    const auto card = [](qint64 id, const char *nick, const char *org, qint64 number) {
-        WhatsappCardModel c;
-        c.id = id;
-        c.nickname = QString::fromLatin1(nick);
-        c.org = QString::fromLatin1(org);
-        c.number = number;
-        return c;
-    };
     cards.next = QList<WhatsappCardModel>{card(1, "Lea", "Bikes", 33612345678), card(2, "Tiny", "Nope", 12345),
                                           card(3, "Bo", "", 4479460012345)};
     AdvAddPage editor(1001);
-    editor.show();
-    editor.toggle(2)->click();
-    auto *contacts = qobject_cast<WsMessageContactsPage *>(editor.partEditor());
+    WsMessageContactsPage *contacts = importCards(editor);
     ASSERT_NE(contacts, nullptr);
-    contacts->findChild<QAbstractButton *>(QStringLiteral("importCards"))->click();
     ASSERT_TRUE(waitUntil([&] { return contacts->rows()->count() == 2; }));
     ASSERT_EQ(cards.specs.size(), 1);
     EXPECT_FALSE(cards.specs.first().single);
@@ -392,11 +412,7 @@ TEST_F(WsTemplateEditors, BusinessCardsImportAndTheShortOnesAreNamed)
 TEST_F(WsTemplateEditors, TheFileEditorsTakeAChosenFile)
 {
     MvTest::PickerAnswers<FileModel> files;
-    FileModel pdf;
-    pdf.id = 9;
-    pdf.md5 = QStringLiteral("0f343b0931126a20f133d67c2b018a3b");
-    pdf.name = QStringLiteral("Price list.PDF");
-    pdf.path = QStringLiteral("2026/0f343b09_price.PDF");
+    const FileModel pdf = pricePdf();
     files.next = QList<FileModel>{pdf};
     const QString base = Settings::user.find()->staticUrl;
 
@@ -461,13 +477,8 @@ TEST_F(WsTemplateEditors, TheTogglesFollowTheLanguageAndTheChangeTitleStaysEngli
 // chosen in it.
 TEST_F(WsTemplateEditors, TheFileFieldFollowsALanguageSwitchAndKeepsItsFile)
 {
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     MvTest::PickerAnswers<FileModel> files;
-    FileModel pdf;
-    pdf.id = 9;
-    pdf.md5 = QStringLiteral("0f343b0931126a20f133d67c2b018a3b");
-    pdf.name = QStringLiteral("Price list.PDF");
-    pdf.path = QStringLiteral("2026/0f343b09_price.PDF");
+    const FileModel pdf = pricePdf();
     files.next = QList<FileModel>{pdf};
     AdvAddPage editor(1001);
     editor.show();
@@ -477,49 +488,34 @@ TEST_F(WsTemplateEditors, TheFileFieldFollowsALanguageSwitchAndKeepsItsFile)
     picker->addButton()->click();
     ASSERT_TRUE(waitUntil([&] { return editor.message().document.has_value(); }));
     const QString url = editor.message().document->document.url;
-    for (const char *lang : {"zh", "en"}) {
-        SCOPED_TRACE(lang);
-        S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QCoreApplication::processEvents();
+    MvTest::afterEachSwitch([&] {
         ASSERT_FALSE(picker.isNull());
         EXPECT_EQ(picker->addButton()->toolTip(), S::file());
         ASSERT_TRUE(editor.message().document.has_value());
         EXPECT_EQ(editor.message().document->document.url, url);
-    }
+    });
 }
 
 // The contact rows of an open editor word their second line in the language switched to, and the
 // cards stay.
 TEST_F(WsTemplateEditors, TheContactRowsFollowALanguageSwitch)
 {
-    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     MvTest::PickerAnswers<WhatsappCardModel> cards;
-    WhatsappCardModel lea;
-    lea.id = 1;
-    lea.nickname = QStringLiteral("Lea");
-    lea.org = QStringLiteral("Bikes");
-    lea.number = 33612345678;
-    cards.next = QList<WhatsappCardModel>{lea};
+    cards.next = QList<WhatsappCardModel>{card(1, "Lea", "Bikes", 33612345678)};
     AdvAddPage editor(1001);
-    editor.show();
-    editor.toggle(2)->click();
-    auto *contacts = qobject_cast<WsMessageContactsPage *>(editor.partEditor());
+    WsMessageContactsPage *contacts = importCards(editor);
     ASSERT_NE(contacts, nullptr);
-    contacts->findChild<QAbstractButton *>(QStringLiteral("importCards"))->click();
     ASSERT_TRUE(waitUntil([&] { return contacts->rows()->count() == 1; }));
     ASSERT_TRUE(editor.message().contact.has_value());
     const std::optional<Tools::ContactCard> card = Tools::parseVcard(editor.message().contact->contacts.contacts.first().vcard);
     ASSERT_TRUE(card.has_value());
-    for (const char *lang : {"zh", "en"}) {
-        SCOPED_TRACE(lang);
-        S::load(S::localeForLang(QString::fromLatin1(lang)));
-        QCoreApplication::processEvents();
+    MvTest::afterEachSwitch([&] {
         ASSERT_EQ(contacts->rows()->count(), 1);
         EXPECT_TRUE(contacts->rows()->item(0)->text().endsWith(QLatin1Char('\n') + S::a18(QStringLiteral("Bikes"), card->phone)))
             << contacts->rows()->item(0)->text().toStdString();
         ASSERT_TRUE(editor.message().contact.has_value());
         EXPECT_EQ(editor.message().contact->contacts.contacts.size(), 1);
-    }
+    });
 }
 
 TEST_F(WsTemplateEditors, StoredKindsOpenTheirEditor)
