@@ -286,21 +286,21 @@ QCoro::Task<QString> saveFile(QWidget *screen, Files files)
         co_return alive ? path : QString();
     // The dialog gives a name with another suffix ("leads.v2") none of its own, and so asked about
     // a file that is not the one written: the replacement of that one is asked here.
-    const bool replace = co_await ConfirmDialog::ask(screen, files.title.isEmpty() ? S::fileReplace() : files.title,
-                                                     S::fileReplaceAsk(QDir::toNativeSeparators(path)),
-                                                     S::fileReplace());
+    const bool replace = co_await ConfirmDialog::ask(
+        screen, [title = files.title] { return title.isEmpty() ? S::fileReplace() : title; },
+        [path] { return S::fileReplaceAsk(QDir::toNativeSeparators(path)); }, &S::fileReplace);
     if (!alive || !replace)
         co_return {};
     co_return path;
 }
 
-QCoro::Task<std::optional<QString>> text(QWidget *screen, QString title, QString label)
+QCoro::Task<std::optional<QString>> text(QWidget *screen, Tr::Make title, Tr::Make label)
 {
     if (!screen)
         co_return std::nullopt;
     auto *dialog = new QInputDialog(screen);
-    dialog->setWindowTitle(title);
-    dialog->setLabelText(label);
+    Tr::title(dialog, std::move(title));
+    Tr::bind(dialog, "label", [dialog, label = std::move(label)] { dialog->setLabelText(label()); });
     dialog->setTextEchoMode(QLineEdit::Normal);
     const QPointer<QInputDialog> guard(dialog);
     if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)

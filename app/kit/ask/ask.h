@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
+
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QPoint>
@@ -85,7 +87,8 @@ QString saveStart(const QString &proposed);
 QString savedName(const QString &chosen, const QString &suffix);
 
 // A line of text under the title and the label (QInputDialog's text field); nothing when
-// cancelled or the screen went away.
-QCoro::Task<std::optional<QString>> text(QWidget *screen, QString title, QString label);
+// cancelled or the screen went away. The title and the label are made again after a language
+// switch while the question is open; what was typed stays.
+QCoro::Task<std::optional<QString>> text(QWidget *screen, Tr::Make title, Tr::Make label);
 
 } // namespace Ask

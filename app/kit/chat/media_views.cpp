@@ -420,8 +420,8 @@ void FileView::activate()
         return;
     [](QPointer<FileView> self, QString path, QString name) -> QCoro::Task<> {
         if (ChatMedia::isExecutable(name) || ChatMedia::isExecutable(path)) {
-            const bool run =
-                co_await ConfirmDialog::ask(self, ChatTexts::runWarningTitle(), ChatTexts::runWarning(name), S::open());
+            const bool run = co_await ConfirmDialog::ask(
+                self, &ChatTexts::runWarningTitle, [name] { return ChatTexts::runWarning(name); }, &S::open);
             if (!self)
                 co_return;
             if (!run) {

@@ -13,13 +13,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QString &yes)
-    : m_title(new QLabel(title, this))
-    , m_text(new QLabel(text, this))
+ConfirmDialog::ConfirmDialog(Tr::Make title, Tr::Make text, Tr::Make yes)
+    : m_title(new QLabel(this))
+    , m_text(new QLabel(this))
     , m_cancel(new QPushButton(this))
-    , m_yes(new QPushButton(yes, this))
+    , m_yes(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ConfirmDialog"));
+    Tr::text(m_title, std::move(title));
+    Tr::text(m_text, std::move(text));
+    Tr::text(m_yes, std::move(yes));
     Tr::text(m_cancel, &S::cancel);
     m_title->setObjectName(QStringLiteral("PageTitle"));
     // Both often carry outside text (a contact's name, a file name, a site): never read as markup.
@@ -59,9 +62,9 @@ ConfirmDialog *ConfirmDialog::current(QWidget *context)
     return nullptr;
 }
 
-QCoro::Task<bool> ConfirmDialog::ask(QWidget *context, QString title, QString text, QString yes)
+QCoro::Task<bool> ConfirmDialog::ask(QWidget *context, Tr::Make title, Tr::Make text, Tr::Make yes)
 {
-    auto *content = new ConfirmDialog(title, text, yes);
+    auto *content = new ConfirmDialog(std::move(title), std::move(text), std::move(yes));
     QPointer<PopupDialog> dialog = PopupDialog::open(context, content, QSize(440, 300));
     if (!dialog)
         co_return false; // no window to show it in; the dialog has dropped the content

@@ -345,7 +345,7 @@ QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
         co_return;
     if (item.ask) {
         const QPointer<InboxContactColumn> self(this);
-        const bool yes = co_await ConfirmDialog::ask(this, item.label(), item.ask(), S::delete_());
+        const bool yes = co_await ConfirmDialog::ask(this, item.label, item.ask, &S::delete_);
         if (!self || !yes)
             co_return;
     }

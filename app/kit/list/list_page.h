@@ -111,8 +111,10 @@ protected:
         if (!m_state.getMutItem(this))
             co_return;
         const std::weak_ptr<int> alive = m_alive;
-        const bool yes = co_await ConfirmDialog::ask(this, ListWarnings::deleteTitle(),
-                                                     m_removeText ? m_removeText() : QString(), ListWarnings::deleteYes());
+        const MessageText removeText = m_removeText;
+        const bool yes = co_await ConfirmDialog::ask(
+            this, &ListWarnings::deleteTitle, [removeText] { return removeText ? removeText() : QString(); },
+            &ListWarnings::deleteYes);
         if (!yes || alive.expired())
             co_return;
         co_await m_state.deleteSelected(m_remove, this);

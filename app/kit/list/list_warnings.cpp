@@ -45,7 +45,7 @@ QString deleteYes()
 
 QCoro::Task<bool> confirmDeleteTicked(QWidget *context)
 {
-    co_return co_await ConfirmDialog::ask(context, deleteTitle(), S::deleteSel(), deleteYes());
+    co_return co_await ConfirmDialog::ask(context, &deleteTitle, &S::deleteSel, &deleteYes);
 }
 
 } // namespace ListWarnings

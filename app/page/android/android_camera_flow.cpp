@@ -82,8 +82,9 @@ QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Choo
         co_return co_await setSource(*container, RemoteFolder + name, type, true);
     }
 
-    const QString title = source == QLatin1String("WebRTC") ? QStringLiteral("RTP/UDP ") + S::stream() : S::url();
-    const std::optional<QString> typed = co_await chooser.askText(title);
+    const bool stream = source == QLatin1String("WebRTC");
+    const std::optional<QString> typed =
+        co_await chooser.askText([stream] { return stream ? QStringLiteral("RTP/UDP ") + S::stream() : S::url(); });
     if (!typed || typed->trimmed().isEmpty())
         co_return AndroidNotice{};
     co_return co_await setSource(*container, typed->trimmed(), type, false);

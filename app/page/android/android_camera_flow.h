@@ -3,6 +3,7 @@
 #pragma once
 
 #include "android_ext.h"
+#include "kit/theme/tr.h"
 #include "model/android_model.h"
 
 #include <QCoro/QCoroTask>
@@ -24,8 +25,8 @@ struct Chooser
 {
     // One file of these extensions; none when nothing was chosen.
     std::function<QCoro::Task<std::optional<QString>>(QStringList extensions)> chooseFile;
-    // A typed address under this title; none when cancelled.
-    std::function<QCoro::Task<std::optional<QString>>(QString title)> askText;
+    // A typed address under this title (made again after a language switch); none when cancelled.
+    std::function<QCoro::Task<std::optional<QString>>(Tr::Make title)> askText;
 };
 
 int cameraType(const QString &source); // 1 video, 2 stream, 3 picture; 0 for an unknown source

@@ -309,7 +309,7 @@ QCoro::Task<> AndroidInfoPage::deletePhone()
     QPointer<AndroidInfoPage> self(this);
     // A refused deletion is told even when the dashboard has gone meanwhile: over its window.
     QPointer<QWidget> window(this->window());
-    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::notice, &S::deviceDeal, &S::delete_);
     if (!yes || !self)
         co_return;
     Tools::showLoading({.context = this});
@@ -353,7 +353,7 @@ QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
         const QString path = co_await Ask::openFile(self, {QString(), QString(), patterns.join(QLatin1Char(' '))});
         co_return path.isEmpty() ? std::nullopt : std::optional(path);
     };
-    chooser.askText = [self](QString title) { return Ask::text(self, title, title); };
+    chooser.askText = [self](Tr::Make title) { return Ask::text(self, title, title); };
     const AndroidNotice notice = co_await m_state->updateCamera(source, chooser);
     // "No device found" is told even when the dashboard has gone.
     if (self || notice.text == S::noDevice())

@@ -96,7 +96,7 @@ QCoro::Task<> WaTemplateListPage::remove()
     if (!one)
         co_return;
     const QPointer<WaTemplateListPage> self(this);
-    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || !self)
+    if (!co_await ConfirmDialog::ask(this, &S::notice, &S::bizDelAsk, &S::delete_) || !self)
         co_return;
     const auto call = [listState = m_state, id = one->templ.id] { return listState->remove(id); };
     if (co_await CallToast::run(this, call))

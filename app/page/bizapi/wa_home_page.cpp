@@ -517,7 +517,7 @@ QCoro::Task<> WaHomePage::change()
 QCoro::Task<> WaHomePage::remove()
 {
     const QPointer<WaHomePage> self(this);
-    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizAccountDelAsk(), S::delete_()) || !self)
+    if (!co_await ConfirmDialog::ask(this, &S::notice, &S::bizAccountDelAsk, &S::delete_) || !self)
         co_return;
     const auto call = [id = m_id] { return WaHomeState::removeAccount(id); };
     if (!co_await CallToast::run(this, call))

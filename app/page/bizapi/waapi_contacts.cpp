@@ -187,7 +187,7 @@ QCoro::Task<> WaContactListPage::removeTicked()
         co_return;
     const QList<qint64> ids = ListRows::ids(*ticked);
     const std::weak_ptr<int> alive = m_alive;
-    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
+    if (!co_await ConfirmDialog::ask(this, &S::notice, &S::bizDelAsk, &S::delete_) || alive.expired())
         co_return;
     const auto call = [book = m_book, ids] { return book.remove(ids); };
     const auto outcome = co_await CallToast::answer(this, call);

@@ -82,7 +82,7 @@ QCoro::Task<> WaNumberListPage::removeTicked()
         co_return;
     const qint64 id = one->id;
     const std::weak_ptr<int> alive = m_alive;
-    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
+    if (!co_await ConfirmDialog::ask(this, &S::notice, &S::bizDelAsk, &S::delete_) || alive.expired())
         co_return;
     const auto call = [this, id] { return m_book.remove(id); };
     if (!co_await CallToast::run(this, call) || alive.expired())

@@ -589,10 +589,7 @@ QCoro::Task<> AndroidMytManager::betchRemove()
     if (emptySelection())
         co_return;
     QPointer<AndroidMytManager> self(this);
-    const QString title = S::notice();
-    const QString text = S::delnorep();
-    const QString yes = S::submit();
-    const bool sure = co_await ConfirmDialog::ask(this, title, text, yes);
+    const bool sure = co_await ConfirmDialog::ask(this, &S::notice, &S::delnorep, &S::submit);
     if (!sure || !self)
         co_return;
     const QStringList selection = m_state.selection;

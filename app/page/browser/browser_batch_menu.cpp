@@ -129,10 +129,9 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, BrowserBatchState &work, QL
 {
     if (clean) {
         // Cleaning wipes the stored login state on the back-end: asked first.
-        const QString title = S::notice();
-        const QString text = S::reloginCleanAsk(int(devices.size()));
-        const QString yes = S::relogin();
-        const bool yesAnswer = co_await ConfirmDialog::ask(page, title, text, yes);
+        const int count = int(devices.size());
+        const bool yesAnswer = co_await ConfirmDialog::ask(
+            page, &S::notice, [count] { return S::reloginCleanAsk(count); }, &S::relogin);
         if (!yesAnswer)
             co_return Outcome{};
     }
@@ -156,10 +155,9 @@ QCoro::Task<Outcome> perDevice(QPointer<QWidget> page, BrowserBatchState &work, 
 
 QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
-    const QString title = S::notice();
-    const QString text = S::copyLocalAsk(int(devices.size()));
-    const QString yes = S::copyEnv();
-    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
+    const int count = int(devices.size());
+    const bool go = co_await ConfirmDialog::ask(
+        page, &S::notice, [count] { return S::copyLocalAsk(count); }, &S::copyEnv);
     if (!go || !page)
         co_return Outcome{};
     Tools::showLoading({.context = page});
@@ -217,10 +215,10 @@ QCoro::Task<Outcome> remove(QPointer<QWidget> page, BrowserBatchState &work, QLi
 {
     if (!page)
         co_return Outcome{};
-    const QString title = S::notice();
-    const QString text = S::deviceDeal() + QStringLiteral("Delete Number:") + QString::number(devices.size());
-    const QString yes = S::delete_();
-    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
+    const qsizetype count = devices.size();
+    const bool go = co_await ConfirmDialog::ask(
+        page, &S::notice,
+        [count] { return S::deviceDeal() + QStringLiteral("Delete Number:") + QString::number(count); }, &S::delete_);
     if (!go)
         co_return Outcome{};
     // The deletion stops at the next device once the list is gone.

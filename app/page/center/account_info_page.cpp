@@ -373,10 +373,8 @@ QCoro::Task<> AccountInfoPage::toggleNotice()
 QCoro::Task<> AccountInfoPage::deleteAccount()
 {
     const std::weak_ptr<int> alive = m_alive;
-    const QString title = S::cleanAccount();
-    const QString text = S::cleanAccountDetail();
-    const QString yes = ListWarnings::deleteYes();
-    if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
+    if (!co_await ConfirmDialog::ask(this, &S::cleanAccount, &S::cleanAccountDetail, &ListWarnings::deleteYes)
+        || alive.expired())
         co_return;
     const CallToast::Outcome<ApiResult> outcome =
         co_await CallToast::answer(this, [] { return AccountInfoState::deleteAccount(); }, {.onOk = CallToast::Toast::None});

@@ -987,7 +987,7 @@ void CollectShellPage::followDevice()
 QCoro::Task<> CollectShellPage::deleteDevice()
 {
     QPointer<CollectShellPage> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::notice, &S::deviceDeal, &S::delete_);
     // The device the page showed when the menu was used; the company queue (id 0) has none.
     if (!yes || !self || !m_device)
         co_return;
@@ -1000,7 +1000,7 @@ QCoro::Task<> CollectShellPage::clearAll()
 {
     // Every row the job collected goes at once, for good: asked first.
     QPointer<CollectShellPage> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, S::cleanData(), S::delnorep(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::cleanData, &S::delnorep, &S::delete_);
     if (!yes || !self)
         co_return;
     Tools::showLoading({.context = this});

@@ -213,7 +213,7 @@ QCoro::Task<> PlatformPage::menu(QString value)
 QCoro::Task<> PlatformPage::removeDevice()
 {
     QPointer<PlatformPage> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::notice, &S::deviceDeal, &S::delete_);
     if (!yes || !self)
         co_return;
     const auto device = m_state->device();
@@ -226,7 +226,7 @@ QCoro::Task<> PlatformPage::removeDevice()
 QCoro::Task<> PlatformPage::resetFingerprint()
 {
     QPointer<PlatformPage> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::resetFingerWaring(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::notice, &S::resetFingerWaring, &S::delete_);
     if (!yes || !self)
         co_return;
     if (m_spec.reset == PlatformPageSpec::Reset::BackEnd) {
@@ -251,7 +251,7 @@ QCoro::Task<> PlatformPage::relogin()
         co_return;
     // The clean clears the account's login and fingerprint for good: asked first, like the reset.
     QPointer<PlatformPage> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, S::relogin2(), S::resetFingerWaring(), S::relogin2());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::relogin2, &S::resetFingerWaring, &S::relogin2);
     if (!yes || !self)
         co_return;
     PlatformPageState *state = m_state;

@@ -64,10 +64,7 @@ QCoro::Task<> ProxyChangePage::submit()
     // The stored entry could not be read and the edits went into the defaults: ask before it is
     // replaced.
     if (ProxyEntryForm *form = m_detail->form(); form && form->state().replacesUnreadable()) {
-        const QString title = S::notice();
-        const QString text = S::b3();
-        const QString yes = S::submit();
-        const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+        const bool confirmed = co_await ConfirmDialog::ask(this, &S::notice, &S::b3, &S::submit);
         if (!confirmed || alive.expired())
             co_return;
     }

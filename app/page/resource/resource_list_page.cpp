@@ -332,10 +332,8 @@ QCoro::Task<> ResourceListPage::download()
         co_return;
     const QString target = QDir(folder).filePath(name);
     if (QFileInfo::exists(target)) {
-        const QString title = S::notice();
-        const QString text = target;
-        const QString yes = S::submit();
-        const bool replace = co_await ConfirmDialog::ask(this, title, text, yes);
+        const bool replace = co_await ConfirmDialog::ask(
+            this, &S::notice, [target] { return target; }, &S::submit);
         if (!replace || !self)
             co_return;
     }

@@ -65,7 +65,8 @@ private:
     {
         QPointer<QWidget> owner = m_owner;
         const QString text = url.toString();
-        const bool yes = co_await ConfirmDialog::ask(owner, S::notice(), text, S::open());
+        const bool yes = co_await ConfirmDialog::ask(
+            owner, &S::notice, [text] { return text; }, &S::open);
         if (yes && owner)
             Tools::launchWebURL(text);
     }

@@ -129,7 +129,7 @@ QCoro::Task<> ProductListPage::remove()
         co_return;
     const std::weak_ptr<int> alive = m_alive;
     const bool yes =
-        co_await ConfirmDialog::ask(m_list, ListWarnings::deleteTitle(), S::delete_(), ListWarnings::deleteYes());
+        co_await ConfirmDialog::ask(m_list, &ListWarnings::deleteTitle, &S::delete_, &ListWarnings::deleteYes);
     if (!yes || alive.expired())
         co_return;
     // A deleted product leaves the catalogue copy and the totals at once: the list is read again.

@@ -304,10 +304,7 @@ QCoro::Task<> DeviceQueuePage::remove()
     const std::weak_ptr<int> alive = m_alive;
     QPointer<QWidget> where = this;
     // A deleted queue task cannot be brought back: ask first.
-    const QString title = S::notice();
-    const QString text = S::delete_();
-    const QString yes = S::delete_();
-    const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+    const bool confirmed = co_await ConfirmDialog::ask(this, &S::notice, &S::delete_, &S::delete_);
     if (!confirmed || alive.expired())
         co_return;
     const QList<qint64> ids = ListRows::ids(*rows);

@@ -210,10 +210,7 @@ QCoro::Task<> TimerTaskListPage::sync(qint64 jobId)
 QCoro::Task<> TimerTaskListPage::remove(qint64 jobId)
 {
     const QPointer<TimerTaskListPage> self(this);
-    const QString title = S::notice();
-    const QString text = S::timerDelNotice();
-    const QString yes = S::submit();
-    const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+    const bool confirmed = co_await ConfirmDialog::ask(this, &S::notice, &S::timerDelNotice, &S::submit);
     if (!confirmed || !self)
         co_return;
     const auto remove = [state = m_state, jobId] { return state->remove(jobId); };

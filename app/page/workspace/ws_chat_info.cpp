@@ -152,7 +152,7 @@ QCoro::Task<> WsChatInfo::deleteContact()
     if (!contact)
         co_return;
     // The back-end cannot bring a deleted contact back: ask first.
-    const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
+    const bool yes = co_await ConfirmDialog::ask(this, &S::delete_, &S::delnorep, &S::delete_);
     if (!self || !yes)
         co_return;
     const auto remove = [state = m_state, removed = *contact] { return state->removeContact(removed); };

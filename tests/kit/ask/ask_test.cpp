@@ -6,6 +6,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "language_switch.h"
 #include "view_fixture.h"
 
 #include <QApplication>
@@ -154,7 +155,8 @@ protected:
              pickFile(saved)},
             {"text",
              [](QWidget *screen) -> QCoro::Task<QString> {
-                 co_return (co_await Ask::text(screen, QStringLiteral("Name"), QStringLiteral("Name"))).value_or(QString());
+                 co_return (co_await Ask::text(
+                     screen, [] { return QStringLiteral("Name"); }, [] { return QStringLiteral("Name"); })).value_or(QString());
              },
              [](QWidget *screen) {
                  QInputDialog *dialog = openDialog<QInputDialog>(screen);
@@ -193,6 +195,38 @@ TEST_F(AskTest, EachQuestionGivesWhatWasChosen)
         // The menu or dialog goes once its answer is read.
         EXPECT_TRUE(waitUntil([&] { return openQuestion(screen) == nullptr && !screen->findChild<QDialog *>(); }));
     }
+}
+
+// An open text question follows a language switch: its title and its label are made again, what
+// was typed stays, and accepting it still gives the typed text.
+TEST_F(AskTest, AnOpenTextQuestionFollowsALanguageSwitch)
+{
+    const QString file = QStringLiteral("leads.xlsx");
+    asking.emplace(askAndWatch(screen, [file](QWidget *s) -> QCoro::Task<QString> {
+        co_return (co_await Ask::text(s, &S::notice, [file] { return S::fileReplaceAsk(file); })).value_or(QString());
+    }, seen));
+    QInputDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<QInputDialog>(screen)) != nullptr; }));
+    dialog->setTextValue(QStringLiteral("Ana"));
+    const QString englishTitle = dialog->windowTitle();
+    const QString englishLabel = dialog->labelText();
+    bool chinese = true; // the first switch is to Chinese, the second back to English
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(dialog->windowTitle(), S::notice());
+        EXPECT_EQ(dialog->labelText(), S::fileReplaceAsk(file));
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("Ana"));
+        if (chinese) {
+            EXPECT_NE(dialog->windowTitle(), englishTitle);
+            EXPECT_NE(dialog->labelText(), englishLabel);
+        }
+        chinese = false;
+    });
+    EXPECT_EQ(dialog->windowTitle(), englishTitle);
+    EXPECT_FALSE(seen.ended);
+
+    static_cast<QDialog *>(dialog)->accept();
+    ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+    EXPECT_EQ(seen.answer, QStringLiteral("Ana"));
 }
 
 TEST_F(AskTest, EachQuestionDismissedGivesNothing)

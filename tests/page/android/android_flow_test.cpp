@@ -393,8 +393,8 @@ protected:
             askedExtensions = extensions;
             co_return file;
         };
-        c.askText = [this, text](QString title) -> QCoro::Task<std::optional<QString>> {
-            askedTitle = title;
+        c.askText = [this, text](Tr::Make title) -> QCoro::Task<std::optional<QString>> {
+            askedTitle = title();
             co_return text;
         };
         return c;

@@ -216,10 +216,10 @@ QCoro::Task<> SubListPage::deleteItem()
     if (!one)
         co_return;
     const std::weak_ptr<int> alive = m_alive;
-    const QString title = ListWarnings::deleteTitle();
-    const QString text = QString::number(one->phone);
-    const QString yes = ListWarnings::deleteYes();
-    if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
+    const QString phone = QString::number(one->phone);
+    if (!co_await ConfirmDialog::ask(
+            this, &ListWarnings::deleteTitle, [phone] { return phone; }, &ListWarnings::deleteYes)
+        || alive.expired())
         co_return;
     const qint64 id = one->id;
     const auto remove = [id] { return SubCompanies::remove(id); };

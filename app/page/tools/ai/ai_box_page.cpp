@@ -201,7 +201,8 @@ QCoro::Task<> AiBoxPage::uninstallModel()
     if (!name.isEmpty()) {
         const QPointer<AiBoxPage> self(this);
         const bool yes = co_await ConfirmDialog::ask(
-            this, S::modelRemove(), QStringLiteral("%1\n%2").arg(name, S::delnorep()), S::modelRemove());
+            this, &S::modelRemove, [name] { return QStringLiteral("%1\n%2").arg(name, S::delnorep()); },
+            &S::modelRemove);
         if (!self || !yes)
             co_return;
     }

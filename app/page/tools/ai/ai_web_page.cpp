@@ -171,8 +171,10 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
 {
     setObjectName(service.pageClass);
     askPermission = [](QWidget *context, QUrl origin, WebSurface::Device device) -> QCoro::Task<bool> {
-        co_return co_await ConfirmDialog::ask(context, origin.host(), S::webDeviceAsk(origin.host(), deviceText(device)),
-                                              S::webAllow());
+        const QString host = origin.host();
+        co_return co_await ConfirmDialog::ask(
+            context, [host] { return host; }, [host, device] { return S::webDeviceAsk(host, deviceText(device)); },
+            &S::webAllow);
     };
     askFolder = AiWidgets::chooseFolder;
 

@@ -210,7 +210,9 @@ QCoro::Task<> CutImgVideoPage::generate()
     const ImgVideoState::Plan plan = std::get<ImgVideoState::Plan>(checked);
     const QPointer<CutImgVideoPage> self(this);
     if (plan.ask) {
-        const bool go = co_await ConfirmDialog::ask(this, S::imgVideo(), S::imgVideoManyAsk(plan.videos), S::gen());
+        const qint64 videos = plan.videos;
+        const bool go = co_await ConfirmDialog::ask(
+            this, &S::imgVideo, [videos] { return S::imgVideoManyAsk(videos); }, &S::gen);
         if (!self || !go)
             co_return;
     }
