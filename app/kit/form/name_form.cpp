@@ -30,15 +30,26 @@ NameForm::NameForm(MessageText title, MessageText suffix, const QString &name, Q
     m_field->setObjectName(QStringLiteral("name"));
     m_field->setFixedWidth(400);
     m_field->addAction(Icons::faIcon(Icons::Fa::Tag, 14, Theme::Primary), QLineEdit::LeadingPosition);
-    auto *after = new QLabel(suffix ? suffix() : QString(), this);
+    // The kind of name stands inside the field at its end, where typing never reaches; the room
+    // kept for it follows its text in the language switched to.
+    auto *after = new QLabel(suffix ? suffix() : QString(), m_field);
     after->setObjectName(QStringLiteral("NameKind"));
+    after->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *inside = BoxLayout::row(m_field, {0, 0, 6, 0});
+    inside->addStretch();
+    inside->addWidget(after);
+    const auto keepRoom = [this, after] {
+        m_field->setTextMargins(0, 0, after->text().isEmpty() ? 0 : after->sizeHint().width() + 8, 0);
+    };
+    keepRoom();
     if (suffix)
-        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, after,
-                [after, suffix] { after->setText(suffix()); });
+        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, after, [after, suffix, keepRoom] {
+            after->setText(suffix());
+            keepRoom();
+        });
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_field);
-    row->addWidget(after);
     row->addStretch();
     column->addSpacing(24);
     column->addLayout(row);

@@ -11,8 +11,8 @@ class QLineEdit;
 class QToolButton;
 
 // The editor of a record that is only a name (a device label, an ad label, a file tag, a proxy
-// group): a title bar with Submit, and one 400-wide field with a tag mark before it and the kind
-// of name after it. Submit calls `submitted`; the owner sends the field's text as typed.
+// group): a title bar with Submit, and one 400-wide field with a tag mark at its start and the kind
+// of name inside it at its end. Submit calls `submitted`; the owner sends the field's text as typed.
 class NameForm : public QWidget
 {
     Q_OBJECT

@@ -6,12 +6,14 @@
 #include "center_fixture.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/name_kinds.h"
+#include "language_switch.h"
 #include "util/store/boxes.h"
 
 #include <generated/l10n.h>
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,34 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
     const QJsonArray ids = QJsonDocument::fromJson(posts(QStringLiteral("/label/delete")).value(0)).object().value(QLatin1String("ids")).toArray();
     EXPECT_EQ(ids, (QJsonArray{1, 2}));
+}
+
+// The kind of name stands inside the field at its end, in every language, and a name too long
+// for the field never runs under it.
+TEST_F(NameLists, TheFormsSuffixStandsInsideItsFieldWhereTypingNeverReaches)
+{
+    seed("labels", 1);
+    open(NameKinds::labels(), 1);
+    page->resize(1400, 900);
+    page->add();
+    auto *form = page->findChild<NameFormPage *>();
+    ASSERT_TRUE(form);
+    QLineEdit *edit = form->field();
+    edit->setText(QString(200, QLatin1Char('W')));
+    edit->end(false);
+    auto *suffix = form->findChild<QLabel *>(QStringLiteral("NameKind"));
+    ASSERT_TRUE(suffix);
+    MvTest::afterEachSwitch([&] {
+        ASSERT_TRUE(waitUntil([&] { return suffix->text() == S::label() && suffix->isVisible(); }));
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(edit->width(), 400);
+        const QRect after(suffix->mapTo(edit, QPoint(0, 0)), suffix->size());
+        EXPECT_TRUE(edit->rect().contains(after)) << "inside the field";
+        EXPECT_GT(after.left(), edit->width() / 2) << "at its end";
+        EXPECT_GE(suffix->width(), suffix->sizeHint().width()) << "read whole";
+        EXPECT_LE(edit->rect().right() - edit->textMargins().right(), after.left())
+            << "the typed text ends before it";
+    });
 }
 
 TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
