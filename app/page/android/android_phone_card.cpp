@@ -120,17 +120,20 @@ AndroidPhoneCardDelegate::Layout AndroidPhoneCardDelegate::layout(const QRect &c
 
     const int rowMiddle = (out.divider + card.bottom() - 2) / 2 + 1;
     const int iconTop = rowMiddle - IconBox / 2;
-    out.online = QRect(left, iconTop, IconBox, IconBox);
-    out.accessibility = QRect(out.online.right() + 3, iconTop, IconBox, IconBox);
+    // The online icon takes no tap, so it needs no button's room: the width it leaves goes to the
+    // last start, which reads whole beside a delay chip.
+    out.online = QRect(left, iconTop, IconSize, IconBox);
+    out.accessibility = QRect(out.online.right() + 1, iconTop, IconBox, IconBox);
     int end = right + 1;
     if (const std::optional<QString> delay = delayText(phone)) {
-        const int width = QFontMetrics(delayFont(font)).horizontalAdvance(*delay) + 16;
+        const int width = QFontMetrics(delayFont(font)).horizontalAdvance(*delay) + 12;
         out.delay = QRect(end - width, rowMiddle - 11, width, 22);
         end = out.delay.left() - 2;
     }
     out.proxy = QRect(end - IconBox, iconTop, IconBox, IconBox);
     const int startLeft = out.accessibility.right() + 5;
-    out.lastStart = QRect(startLeft, iconTop, std::max(0, out.proxy.left() - 4 - startLeft), IconBox);
+    // The proxy icon's box already keeps its glyph clear of the time.
+    out.lastStart = QRect(startLeft, iconTop, std::max(0, out.proxy.left() - 2 - startLeft), IconBox);
     return out;
 }
 

@@ -31,6 +31,7 @@
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/text/time_format.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,7 +120,19 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     ASSERT_TRUE(seat);
     EXPECT_EQ(AndroidPhoneCardDelegate::delayText(*seat), QStringLiteral("1450ms"));
     const QRect rect = shell->list()->view()->visualRect(shell->list()->model()->index(2));
-    EXPECT_FALSE(AndroidPhoneCardDelegate::layout(rect, *seat, shell->list()->view()->font()).delay.isEmpty());
+    const AndroidPhoneCardDelegate::Layout seatAt = AndroidPhoneCardDelegate::layout(rect, *seat, shell->list()->view()->font());
+    EXPECT_FALSE(seatAt.delay.isEmpty());
+    // Beside the chip the last start reads whole, at the panel's width and with a scroll bar beside
+    // the cards.
+    QFont small = shell->list()->view()->font();
+    small.setPixelSize(Theme::Px::Caption);
+    const QString time = Tools::timestampToStr(seat->connectAt, {.showSec = false, .showTodayYear = false});
+    for (const int bar : {0, shell->list()->view()->verticalScrollBar()->sizeHint().width()}) {
+        SCOPED_TRACE(bar);
+        const QRect card = rect.adjusted(0, 0, -bar, 0);
+        EXPECT_GE(AndroidPhoneCardDelegate::layout(card, *seat, shell->list()->view()->font()).lastStart.width(),
+                  QFontMetrics(small).horizontalAdvance(time));
+    }
     const std::optional<AndroidModel> plain = AndroidSync::phone(shell->list()->rows().at(0).id);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(AndroidPhoneCardDelegate::delayText(*plain).has_value());
