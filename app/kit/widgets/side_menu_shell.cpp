@@ -66,7 +66,7 @@ QFrame *thinRule(QWidget *parent, QFrame::Shape shape = QFrame::HLine)
 constexpr int MarkSide = 32;
 constexpr int MarkInner = 18;
 
-// An entry's mark: its picture, else its glyph, centred on the spec's disc when it has one.
+// An entry's mark: its picture, else its glyph, centred on the menu's disc when the menu has one.
 QPixmap markPixmap(const SideMenuShell::Entry &entry, const QColor &disc, qreal ratio)
 {
     QPixmap out = PaintedMarks::clear(QSize(MarkSide, MarkSide), ratio);

@@ -485,7 +485,7 @@ TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheStateAndTheTypedName)
     ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{304}; }));
     EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
 
-    // Part of the phone number lists the account; the count, which reads the name, has none.
+    // A piece of the phone number lists the account; the count, which reads the name, has none.
     DeviceStatue::filter.set(QStringLiteral("All"));
     hosts.searchField()->selectAll();
     QTest::keyClicks(hosts.searchField(), QStringLiteral("4477"));
