@@ -18,7 +18,7 @@ using MessageText = QString (*)();
 
 // A frame of a branch: a 280-wide column with a title and entries, the routed screen beside it.
 // The entry whose key the selection setting holds is highlighted; a tap hands its route to the
-// spec's route-going function (the branch passes the navigation's).
+// menu's route-going function (the branch passes the navigation's).
 class SideMenuShell : public QWidget
 {
     Q_OBJECT
