@@ -232,8 +232,13 @@ QVariant storedForm(const QVariant &value)
 
 namespace {
 
+// The box store's text for stored bytes that end before the value does.
+const char NotEnoughBytes[] = "Not enough bytes available.";
+
 [[noreturn]] void damaged(QCborStreamReader &r)
 {
+    if (r.lastError() == QCborError::EndOfFile)
+        throw RecordError(QString::fromLatin1(NotEnoughBytes));
     throw RecordError(QStringLiteral("the stored value is damaged: %1").arg(r.lastError().toString()));
 }
 
@@ -345,7 +350,16 @@ QVariant readAny(QCborStreamReader &r)
 QVariant decodeAny(QByteArrayView encoded)
 {
     QCborStreamReader reader(encoded.data(), encoded.size());
-    QVariant value = readAny(reader);
+    QVariant value;
+    try {
+        value = readAny(reader);
+    } catch (const RecordError &) {
+        // A record cut short reads as missing or mistyped fields before the reader's own error is
+        // looked at: the end of the bytes is the cause.
+        if (reader.lastError() == QCborError::EndOfFile)
+            damaged(reader);
+        throw;
+    }
     if (reader.lastError() != QCborError::NoError)
         damaged(reader);
     return value;

@@ -185,6 +185,33 @@ TEST_F(TaskRecords, LegacyAndPartialBoxRecordsReadTheirDefaults)
     }
 }
 
+// Stored bytes that end early, inside a field's number, a text or a later field, fail with the
+// box store's own text.
+TEST_F(TaskRecords, BytesThatEndEarlyAreNotEnough)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray stored;
+    } records[] = {
+        {"queue task", Record::encodeAny(QVariant::fromValue(sampleTask())).toCbor()},
+        {"queue group", Record::encodeAny(QVariant::fromValue(sampleGroup())).toCbor()},
+    };
+    for (const auto &r : records) {
+        SCOPED_TRACE(r.name);
+        EXPECT_NO_THROW(Record::decodeAny(QByteArrayView(r.stored)));
+        for (const qsizetype kept : {qsizetype(3), r.stored.size() / 2, r.stored.size() - 1}) {
+            SCOPED_TRACE(kept);
+            try {
+                Record::decodeAny(QByteArrayView(r.stored).first(kept));
+                ADD_FAILURE() << "read from cut bytes";
+            } catch (const Record::RecordError &e) {
+                EXPECT_STREQ(e.what(), "Not enough bytes available.");
+            }
+        }
+    }
+}
+
 TEST_F(TaskRecords, StoredFieldOrderAndJsonDefaults)
 {
     QList<qint64> order;
