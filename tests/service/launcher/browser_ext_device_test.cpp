@@ -147,6 +147,12 @@ TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
     EXPECT_EQ(bodyOf(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/instagram")).last())
                   [QStringLiteral("name")].toString(),
               QStringLiteral("Shop"));
+    // The payloads go out with their keys in the records' order: Instagram's adds `name` last.
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/vk")).last().body,
+              QByteArray(R"({"url":"","text":"hello","device_id":301,"user_id":"1000123",)"
+                         R"("host":"https://www.facebook.com/profile.php?id=1000123"})"));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/instagram")).last().body,
+              QByteArray(R"({"url":"","text":"","device_id":301,"user_id":"shop.daily","host":"","name":"Shop"})"));
 
     fb.deviceId = 999;
     const ApiResult unknown = run(BrowserApi::apiBrowserFacebookSendMessage(fb));
