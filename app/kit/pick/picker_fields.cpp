@@ -220,15 +220,17 @@ PickerField *country(const std::optional<CountryModel> &initial, const QString &
 }
 
 PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,
-                      const QString &exts, std::function<void(const std::optional<FileModel> &)> changed,
-                      QWidget *parent)
+                      const QString &exts, qint64 storage,
+                      std::function<void(const std::optional<FileModel> &)> changed, QWidget *parent)
 {
-    return oneOf<FileModel>(
-        initial, hint, label,
-        [exts] {
+    return single<FileModel>(
+        initial, hint, label, [](const FileModel &f) { return idAndName(f); },
+        [exts, storage](QVariantList held) {
             PickerKinds::Documents args;
+            args.preselected = std::move(held);
             args.single = true;
             args.exts = exts;
+            args.storage = storage;
             return PickerKinds::get().documents(args);
         },
         std::move(changed), parent);

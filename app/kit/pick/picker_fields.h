@@ -50,9 +50,11 @@ PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hi
 // English name (the English alone where it has no Chinese one); the dialog opens with it ticked.
 PickerField *country(const std::optional<CountryModel> &initial, const QString &hint, const QString &label,
                      std::function<void(const std::optional<CountryModel> &)> changed, QWidget *parent = nullptr);
-// One file of the resource library whose extension is listed ("png,jpg,jpeg").
+// One file of the resource library whose extension is listed ("png,jpg,jpeg"), kept in `storage`
+// (1: the cloud, whose upload screen synchronises to the cloud at start; -1: any); the dialog opens
+// with the held file ticked.
 PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,
-                      const QString &exts, std::function<void(const std::optional<FileModel> &)> changed,
-                      QWidget *parent = nullptr);
+                      const QString &exts, qint64 storage,
+                      std::function<void(const std::optional<FileModel> &)> changed, QWidget *parent = nullptr);
 
 } // namespace PickerFields

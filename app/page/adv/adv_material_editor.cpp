@@ -199,7 +199,7 @@ void AdvMaterialEditor::rebuildFile()
 {
     clear(m_fileBox);
     PickerField *field = PickerFields::document(
-        m_file, QString(), image() ? S::image() : S::video(), fileTypes(),
+        m_file, QString(), image() ? S::image() : S::video(), fileTypes(), 1,
         [this](const std::optional<FileModel> &chosen) {
             m_file = chosen;
             m_fileEdit(QJsonValue(chosen ? chosen->md5 : QString()));

@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/pick/picker_fields.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/routes/placeholder_page.h"
@@ -548,6 +549,44 @@ TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
     EXPECT_EQ(cell(4, 1), QStringLiteral("SHOUT.PNG"));
     EXPECT_TRUE(picture(4).isNull());
     finish(o, view->cancelButton());
+}
+
+// The one-file field of the ad material asks the library for files in the cloud (storage 1) and
+// opens with the file it holds ticked; its chip's delete says "Delete" in the interface language.
+TEST_F(SelectorDialogTest, TheOneFileFieldOpensOnItsFileInItsStorage)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    PickerKinds::install(Selectors::kinds());
+    FileModel held;
+    held.id = 903;
+    held.name = QStringLiteral("helmet-red.png");
+    held.ext = QStringLiteral("png");
+    QList<std::optional<FileModel>> reported;
+    PickerField *field = PickerFields::document(
+        held, {}, QStringLiteral("Image"), QStringLiteral("png,jpg,jpeg"), 1,
+        [&reported](const std::optional<FileModel> &chosen) { reported << chosen; }, window.get());
+    field->show();
+    ASSERT_EQ(field->deleteButtons().size(), 1);
+    EXPECT_EQ(field->deleteButtons().first()->toolTip(), S::delete_());
+
+    QTest::mouseClick(field->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return (view = window->findChild<PickerView *>()) != nullptr; }));
+    settle(3);
+    EXPECT_GT(asked(QStringLiteral("/resource/list_exts3/1/-1/-1/1/50/")), 0);
+    EXPECT_EQ(asked(QStringLiteral("/resource/list_exts3/-1/")), 0);
+    int at = -1;
+    for (int row = 0; row < rowCount(); ++row)
+        if (cell(row, 0) == QStringLiteral("903"))
+            at = row;
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(ticked(at));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+
+    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reported.isEmpty(); }));
+    ASSERT_TRUE(reported.first().has_value());
+    EXPECT_EQ(reported.first()->id, 903);
+    PickerKinds::uninstall();
 }
 
 TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
