@@ -3,6 +3,7 @@
 #include "choice_popup.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
 
@@ -52,7 +53,7 @@ ChoicePopup::ChoicePopup(QWidget *anchor, Spec spec, Done done)
     : QFrame(anchor, Qt::Popup)
     , m_mode(spec.mode)
     , m_done(std::move(done))
-    , m_title(new QLabel(spec.title, this))
+    , m_title(new QLabel(this))
     , m_search(new QLineEdit(this))
     , m_list(new QListView(this))
     , m_model(new QStandardItemModel(this))
@@ -62,10 +63,12 @@ ChoicePopup::ChoicePopup(QWidget *anchor, Spec spec, Done done)
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
     m_title->setObjectName(QStringLiteral("PickerTitle"));
-    m_title->setVisible(!spec.title.isEmpty());
+    m_title->setVisible(bool(spec.title));
+    if (spec.title)
+        Tr::text(m_title, spec.title);
     m_search->setObjectName(QStringLiteral("choiceSearch"));
     m_search->setClearButtonEnabled(true);
-    m_search->setPlaceholderText(S::searchKey());
+    Tr::placeholder(m_search, &S::searchKey);
     m_list->setObjectName(QStringLiteral("choiceList"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -87,8 +90,14 @@ ChoicePopup::ChoicePopup(QWidget *anchor, Spec spec, Done done)
             item->setTextAlignment(Qt::AlignCenter);
         m_model->appendRow(item);
     };
-    if (spec.first && m_mode == Mode::One)
-        add(*spec.first, true);
+    if (spec.first && m_mode == Mode::One) {
+        add(ChoiceEntry{spec.first->id, QString()}, true);
+        // The search keeps it, whatever its text in the language of the moment.
+        Tr::bind(this, "pinned", [item = m_model->item(0), make = spec.first->text] {
+            item->setText(make());
+            item->setToolTip(PlainTip::of(item->text()));
+        });
+    }
     for (const ChoiceEntry &entry : std::as_const(spec.entries))
         add(entry, false);
     m_filter->setSourceModel(m_model);

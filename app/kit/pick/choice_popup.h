@@ -22,11 +22,20 @@ struct ChoiceEntry
     QString text;
 };
 
+// The entry that stands above the others ("Select all"): a catalogue text, made again after a
+// language switch.
+struct PinnedChoice
+{
+    qint64 id = 0;
+    std::function<QString()> text;
+};
+
 // A filter's choice among many entries (labels, groups), as a popup under the button that opens
 // it: a search field over a scrolling list, as high as its entries up to a bound and kept on the
 // screen. Several: each entry has a tick and the ticked ids are the answer when the popup closes,
 // however it closes. One: a click on an entry is the answer; closing without one answers nothing.
-// It never runs an event loop of its own.
+// It never runs an event loop of its own. Its own texts (title, search hint, the pinned entry)
+// follow a language switch while it is open; the entries are outside text, shown as they are.
 class ChoicePopup : public QFrame
 {
     Q_OBJECT
@@ -37,11 +46,11 @@ public:
     };
     struct Spec
     {
-        QString title;
+        std::function<QString()> title; // none: no title
         QList<ChoiceEntry> entries;
         Mode mode = Mode::Several;
         QList<qint64> ticked;             // Several: ticked at opening
-        std::optional<ChoiceEntry> first; // One: an entry above the others that every search keeps
+        std::optional<PinnedChoice> first; // One: an entry above the others that every search keeps
     };
     using Done = std::function<void(std::optional<QList<qint64>>)>;
 

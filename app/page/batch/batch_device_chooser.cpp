@@ -475,7 +475,7 @@ BatchDeviceChooser::BatchDeviceChooser(const Batch::Spec &spec, qint64 platform,
 void BatchDeviceChooser::openLabelFilter()
 {
     ChoicePopup::Spec spec;
-    spec.title = S::label();
+    spec.title = &S::label;
     for (const LabelModel &label : Boxes::labels().all())
         spec.entries << ChoiceEntry{label.id, label.name};
     const QPointer<BatchDeviceChooser> self(this);
@@ -490,7 +490,7 @@ void BatchDeviceChooser::openLabelFilter()
         return;
     }
     spec.mode = ChoicePopup::Mode::One;
-    spec.first = ChoiceEntry{0, S::selAll()};
+    spec.first = PinnedChoice{0, &S::selAll};
     // Closing the list without a choice lists every phone again.
     ChoicePopup::open(m_labelButton, std::move(spec), [self](std::optional<QList<qint64>> chosen) {
         if (!self)

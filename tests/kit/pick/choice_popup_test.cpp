@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/pick/choice_popup.h"
+#include "language_switch.h"
 #include "view_fixture.h"
+
+#include <generated/l10n.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -42,7 +46,7 @@ protected:
     static ChoicePopup::Spec several(QList<qint64> ticked)
     {
         ChoicePopup::Spec spec;
-        spec.title = QStringLiteral("Label");
+        spec.title = [] { return QStringLiteral("Label"); };
         spec.ticked = std::move(ticked);
         return spec;
     }
@@ -51,7 +55,7 @@ protected:
         ChoicePopup::Spec spec;
         spec.mode = ChoicePopup::Mode::One;
         if (pinned)
-            spec.first = ChoiceEntry{0, QStringLiteral("Select all")};
+            spec.first = PinnedChoice{0, [] { return QStringLiteral("Select all"); }};
         return spec;
     }
 
@@ -137,6 +141,31 @@ TEST_F(ChoicePopupTest, OneIsTheEntryClickedOrNothing)
     spin(std::chrono::milliseconds(5));
     EXPECT_EQ(answers, 4);
     EXPECT_FALSE(answer.has_value());
+}
+
+// Held open across a language switch, the popup's own texts (its title, the search hint and the
+// pinned entry) are those of the new language; the entries, outside text, and a search typed
+// before stay as they were.
+TEST_F(ChoicePopupTest, OwnTextsFollowALanguageSwitchWhileOpen)
+{
+    ChoicePopup::Spec spec = one();
+    spec.title = &S::label;
+    spec.first = PinnedChoice{0, &S::selAll};
+    open(std::move(spec));
+    search(QStringLiteral("label 120"));
+    const auto *title = popup->findChild<QLabel *>(QStringLiteral("PickerTitle"));
+    ASSERT_NE(title, nullptr);
+    MvTest::afterEachSwitch([&] {
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(title->text(), S::label());
+        EXPECT_EQ(popup->searchField()->placeholderText(), S::searchKey());
+        ASSERT_EQ(shown(), 2) << "the search stays, the pinned entry with it";
+        EXPECT_EQ(text(0), S::selAll());
+        EXPECT_EQ(text(1), QStringLiteral("Label 120"));
+    });
+    tap(0);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(answer, (QList<qint64>{0}));
 }
 
 } // namespace

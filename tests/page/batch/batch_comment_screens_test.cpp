@@ -7,9 +7,11 @@
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "kit/collect/collect_kind.h"
+#include "kit/pick/choice_popup.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/browser_model.h"
+#include "page/batch/batch_device_chooser.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "page/collect/collect_pages.h"
@@ -17,6 +19,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "page/timer/timer_task_list_page.h"
+#include "language_switch.h"
 #include "toast_log.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
@@ -529,6 +532,23 @@ TEST_F(CommentScreens, CommentScreensFollowALanguageSwitch)
           .sourceDeviceId = 301, .sourceCmd = QStringLiteral("FACEBOOK_USER_GEO")}},
     };
     expectEachFollowsALanguageSwitch(screens);
+}
+
+// The account label filter, held open across a language switch, is titled in the new language.
+TEST_F(CommentScreens, AnOpenLabelFilterFollowsALanguageSwitch)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchCommentSinglePage", "DEZE_FACEBOOK_HOME_COMMENT");
+    ASSERT_NE(frame, nullptr);
+    frame->chooser()->openLabelFilter();
+    auto *popup = frame->chooser()->findChild<ChoicePopup *>();
+    ASSERT_NE(popup, nullptr);
+    const auto *title = popup->findChild<QLabel *>(QStringLiteral("PickerTitle"));
+    ASSERT_NE(title, nullptr);
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(title->text(), S::label());
+        EXPECT_EQ(popup->searchField()->placeholderText(), S::searchKey());
+    });
+    popup->close();
 }
 
 } // namespace
