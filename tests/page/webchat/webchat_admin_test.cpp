@@ -251,6 +251,66 @@ TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
     ASSERT_TRUE(loaded(page->list(), 2));
 }
 
+// The seats and the replies of a site, pushed from the site list under its back bar, open their
+// forms over the whole stack: the form's own way back is the only one shown, and it leads back to
+// the list the form was opened from, which reloads once a save has closed the form.
+TEST_F(WebchatAdmin, FormsOverAPushedListShowOneWayBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithSites());
+    auto page = open(qobject_cast<WebsiteManagerPage *>(
+        ScreenRegistry::instance().build(QStringLiteral("WebsiteManagerPage"), RouteState())));
+    ASSERT_TRUE(loaded(page->list(), 2));
+    int site21 = -1;
+    for (int i = 0; i < page->list()->state().items.size(); ++i)
+        if (page->list()->state().items.at(i).id == 21)
+            site21 = i;
+    ASSERT_GE(site21, 0);
+    const auto shownBacks = [&] {
+        int shown = 0;
+        for (const QAbstractButton *b : page->findChildren<QAbstractButton *>())
+            if ((b->objectName() == QStringLiteral("subScreenBack") || b->objectName() == QStringLiteral("back"))
+                && b->isVisible())
+                ++shown;
+        return shown;
+    };
+    const auto check = [&]<typename Pushed>(const char *name, void (WebsiteManagerPage::*pushList)(),
+                                            void (Pushed::*openForm)()) {
+        SCOPED_TRACE(name);
+        tick(page->list(), site21);
+        (page.get()->*pushList)();
+        auto *pushed = page->findChild<Pushed *>();
+        ASSERT_NE(pushed, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return pushed->isVisible() && shownBacks() == 1; })) << "the list's back bar";
+        (pushed->*openForm)();
+        auto *form = topForm(page.get());
+        ASSERT_NE(form, nullptr) << "over the site list's stack";
+        ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
+        EXPECT_EQ(shownBacks(), 1);
+        form->findChild<QPushButton *>(QStringLiteral("back"))->click();
+        ASSERT_TRUE(waitUntil([&] { return pushed->isVisible(); })) << "back to the pushed list";
+        EXPECT_EQ(page->depth(), 1);
+        page->pop();
+        ASSERT_TRUE(waitUntil([&] { return page->findChild<Pushed *>() == nullptr; }));
+    };
+    check("seats", &WebsiteManagerPage::openSeats, &WebsiteUserManagerPage::add);
+    check("replies", &WebsiteManagerPage::openReplies, &WebsiteReplayManagerPage::add);
+
+    // A reply saved from the form reloads the reply list beneath it.
+    tick(page->list(), site21);
+    page->openReplies();
+    auto *replies = page->findChild<WebsiteReplayManagerPage *>();
+    ASSERT_NE(replies, nullptr);
+    ASSERT_TRUE(loaded(replies->list(), 1));
+    replies->add();
+    WebchatFormPage *form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    setText(form, QStringLiteral("keyword"), QStringLiteral("ship"));
+    setText(form, QStringLiteral("content"), QStringLiteral("We ship worldwide"));
+    MvTest::waitTask(form->save());
+    ASSERT_TRUE(loaded(replies->list(), 2));
+    EXPECT_EQ(page->depth(), 1);
+}
+
 // Seats: the account must read as a number, a seat is deleted by its holder, the list marks the
 // signed-in user's own seat.
 TEST_F(WebchatAdmin, SeatsAddAndDelete)
