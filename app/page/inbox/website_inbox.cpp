@@ -27,6 +27,7 @@
 #include "websocket/sync.h"
 #include "websocket/translation_requests.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -406,6 +407,12 @@ QCoro::Task<ApiResult> WebsiteInboxAdapter::send(ChatKey chat, InboxOutgoing mes
             WebsiteInbox::sendFrame(*visitor, QStringLiteral("text||") + message.text, MsgId::genMsgId()));
     }
     co_return sent ? ApiResult{true, {}} : ApiResult{false, S::fail()};
+}
+
+std::optional<Settings::Key<QString>> WebsiteInboxAdapter::sharedText(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return WsChat::input;
 }
 
 std::shared_ptr<TranscriptRows> WebsiteInboxAdapter::rows(const InboxConversation &conversation) const

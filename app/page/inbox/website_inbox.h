@@ -28,7 +28,8 @@ class WebsiteInboxAdapter :
     public InboxDevices,
     public InboxListActions,
     public InboxHeaderActions,
-    public InboxPartnerDetails
+    public InboxPartnerDetails,
+    public InboxComposing
 {
 public:
     QString platform() const override { return WebsiteInbox::Platform; }
@@ -45,6 +46,9 @@ public:
     // Sent over the client channel; (false, "Fail") while the channel is not open.
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
     bool sendsThroughDevice() const override { return false; }
+    // The text shared with the other inboxes' composers and the emoji panel (`input`): a visitor's
+    // composer opens empty and shows what is written there afterwards.
+    std::optional<Settings::Key<QString>> sharedText(const ChatKey &chat) const override;
     QString avatar(const ChatKey &chat) const override;
     std::optional<QString> preview(const ChatKey &chat) const override;
     // Each message is its bubble, the newest of a run with its sender's picture.

@@ -506,6 +506,33 @@ TEST_F(WebsiteInboxFixture, EachRunsNewestBubbleCarriesItsSendersPicture)
     EXPECT_EQ(older.at(1).before, QStringLiteral("902"));
 }
 
+// The composer shares its text with the other inboxes' composers and the emoji panel (`input`):
+// what is written there shows in the field and what is typed is written there, but a visitor's
+// composer opens empty, whatever that text holds, and no text typed for a visitor comes back.
+TEST_F(WebsiteInboxFixture, TheComposerSharesTheInputText)
+{
+    loadSite();
+    WsChat::input.set(QStringLiteral("written for another chat"));
+    WebsiteInbox::chooseVisitor(31);
+    const std::unique_ptr<InboxShell> pane = buildPane(QStringLiteral("WebsiteChatBox"));
+    ASSERT_NE(pane.get(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the operator serves visitor 31";
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "opens empty";
+    const QString greeting = QStringLiteral("Hi \U0001F600");
+    WsChat::input.set(greeting);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText() == greeting; }))
+        << "written elsewhere, as the emoji panel does";
+    QTest::keyClicks(pane->composer()->field(), QStringLiteral("!"));
+    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!'));
+
+    WebsiteInbox::chooseVisitor(0);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() == nullptr; }));
+    WebsiteInbox::chooseVisitor(31);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; }));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text typed for the visitor is not brought back";
+    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!')) << "the shared text stays until the next edit";
+}
+
 // A visitor already listed for the site and taken by the operator's seat moves to the operator's
 // tab when the back-end's 342 brings its record, though the site's list of visitors keeps its
 // order and is not written again.
