@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/plain_tip.h"
@@ -76,6 +77,9 @@ MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey,
         });
         const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
         Settings::box().listen({Topic::msgTrId(text, language)}, this, [this] { refresh(); });
+        // What stands under a text too long to translate is ours, so it reads in the language of the moment.
+        if (TranslationRequests::tooLong(text))
+            Tr::onSwitch(this, [this] { refresh(); });
     }
 }
 

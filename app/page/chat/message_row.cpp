@@ -9,6 +9,7 @@
 #include "kit/chat/round_box.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 #include "message_card.h"
 #include "model/wa_message_ext.h"
@@ -67,7 +68,8 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
 {
     auto *row = BoxLayout::row(this, {12, 2, 12, 2});
     if (entry.startsWith(WsChat::DatePrefix)) {
-        auto *day = m_time = new RoundLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), ChatPalette::Day, 8, this);
+        auto *day = m_time = new RoundLabel(QString(), ChatPalette::Day, 8, this);
+        Tr::text(day, [date = entry.mid(WsChat::DatePrefix.size())] { return Tools::dateDesc(date); });
         day->setObjectName(QStringLiteral("ChatDay"));
         day->setContentsMargins(10, 3, 10, 3);
         row->setContentsMargins(12, 8, 12, 4);
@@ -125,7 +127,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     // Only a browser device answers with a quote.
     if (deviceKind == 1) {
         m_reply = ChatIcons::button(Icons::Fa::Reply, this, 26);
-        m_reply->setToolTip(ChatTexts::reply());
+        Tr::toolTip(m_reply, &ChatTexts::reply);
         const WsMessage quoted = *message;
         connect(m_reply, &QPushButton::clicked, this,
                 [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });

@@ -4,9 +4,11 @@
 #include "chat_demo.h"
 #include "generated/l10n.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/chat_texts.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "language_switch.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
@@ -327,6 +329,32 @@ TEST_F(ChatRowsTest, DayRowsSayTodayYesterdayOrTheDate)
         EXPECT_EQ(row.timeLabel()->text(), c.shown);
         EXPECT_EQ(row.replyButton(), nullptr);
     }
+}
+
+// An open chat's own words follow a language switch: its day rows, the reply button's tip and the
+// note under a text too long to translate; the message itself stays as it came.
+TEST_F(ChatRowsTest, RowsFollowALanguageSwitchWhileShown)
+{
+    const QDate today = QDate::currentDate();
+    MessageRow todayRow(QStringLiteral("Date:") + today.toString(Qt::ISODate), QString(), Topic::chatLang(Chat), false,
+                        302, 1);
+    MessageRow yesterdayRow(QStringLiteral("Date:") + today.addDays(-1).toString(Qt::ISODate), QString(),
+                            Topic::chatLang(Chat), false, 302, 1);
+    WsMessage hello = stored(0, true, 1767261600, QStringLiteral("h1"));
+    hello.conversation = WsMessageConversation{QStringLiteral("hello")};
+    MessageRow received(put(hello), QString(), Topic::chatLang(Chat), false, 302, 1);
+    ASSERT_NE(received.replyButton(), nullptr);
+    const QString huge(TranslationRequests::MaxTextLength + 1, QLatin1Char('w'));
+    MsgText tooLong(huge, false, Topic::chatLang(Chat), 300);
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(todayRow.timeLabel()->text(), S::today());
+        EXPECT_EQ(yesterdayRow.timeLabel()->text(), S::yesterday());
+        EXPECT_EQ(received.replyButton()->toolTip(), ChatTexts::reply());
+        EXPECT_EQ(tooLong.secondLine(), S::trTooLong(TranslationRequests::MaxTextLength));
+        const auto *card = received.findChild<MsgText *>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->findChild<QLabel *>()->text(), QStringLiteral("hello"));
+    });
 }
 
 TEST_F(ChatRowsTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentOne)
