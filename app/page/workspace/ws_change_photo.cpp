@@ -108,9 +108,14 @@ void WsChangePhoto::refresh()
         m_preview = new WsAvatar(shown, look, this);
         m_previewRow->addWidget(m_preview, 0, Qt::AlignLeft);
     }
-    if (m_select->isEnabled())
-        m_select->setText(m_local->isChecked() ? S::selectImg() : S::selectFile());
+    showSelectText();
     showFormOrPending();
+}
+
+void WsChangePhoto::showSelectText()
+{
+    // While a picture uploads the button says so, in the language of the moment.
+    m_select->setText(!m_select->isEnabled() ? S::b84() : m_local->isChecked() ? S::selectImg() : S::selectFile());
 }
 
 QCoro::Task<> WsChangePhoto::selectFile()
@@ -127,7 +132,7 @@ QCoro::Task<> WsChangePhoto::uploadLocal()
     if (!self || path.isEmpty())
         co_return;
     m_select->setEnabled(false);
-    m_select->setText(S::b84());
+    showSelectText();
     const LocalPicture::Uploaded uploaded = co_await LocalPicture::upload(path);
     if (!self)
         co_return;

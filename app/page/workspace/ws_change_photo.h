@@ -33,6 +33,7 @@ public:
 
 private:
     void refresh() override;
+    void showSelectText();
     // The chosen source's way to a picture: upload from this computer, or the library's picker.
     QCoro::Task<> selectFile();
     QCoro::Task<> uploadLocal();

@@ -9,6 +9,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/list/pull_refresh.h"
 #include "kit/toast/toast_pill.h"
+#include "language_switch.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "page/workspace/group_create_page.h"
@@ -183,6 +184,35 @@ TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
             EXPECT_TRUE(page.chosen().isEmpty());
         }
     }
+}
+
+// While a picture uploads, the select button says so in the language switched to, and afterwards
+// asks for a picture again in that language.
+TEST_F(WorkspacePictures, ThePhotoPageTellsItUploadsInTheLanguageSwitchedTo)
+{
+    signIn();
+    storeDevice();
+    WsChangePhoto page(302, QStringLiteral("15555550177"));
+    page.resize(600, 600);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    const QString path = files.filePath(QStringLiteral("face.png"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/standin/demo/library/logo.png"), path));
+    LocalPicture::setPicker([path](QWidget *) -> QCoro::Task<QString> { co_return QString(path); });
+    server.setFault(QStringLiteral("GET /resource/query_list_md5/<md5s>"), Standin::Fault::held());
+    QTest::mouseClick(page.selectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return server.heldAnswers() == 1; }));
+    MvTest::afterEachSwitch([&] {
+        EXPECT_FALSE(page.selectButton()->isEnabled());
+        EXPECT_EQ(page.selectButton()->text(), S::b84());
+    });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    server.clearFaults();
+    EXPECT_EQ(server.releaseHeld(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !page.chosen().isEmpty(); }));
+    EXPECT_TRUE(page.selectButton()->isEnabled());
+    EXPECT_EQ(page.selectButton()->text(), S::selectImg());
 }
 
 // The preview shows the account's picture until one is chosen, and keeps a choice until the other
