@@ -187,13 +187,14 @@ void WebchatListScreen<T>::setList(typename ListPage<T>::Spec spec)
 template<typename T>
 void WebchatListScreen<T>::openForm(WebchatFormPage *form, int unsavedAge)
 {
-    // The form covers the outermost stack this list stands in: a list shown by another list's
-    // stack stands under that stack's back bar, and the form, which draws its own way back, would
-    // otherwise show under it with two.
+    // A list shown by another list's stack stands under that stack's back bar; the form, which
+    // draws its own way back, covers that stack so that it does not show under the bar with two.
     SubScreenStack *host = this;
     for (QWidget *at = parentWidget(); at; at = at->parentWidget())
-        if (auto *outer = qobject_cast<SubScreenStack *>(at))
+        if (auto *outer = qobject_cast<SubScreenStack *>(at)) {
             host = outer;
+            break;
+        }
     host->pushUntil(form, &WebchatFormPage::finished, false);
     connect(form, &WebchatFormPage::finished, this, [this, unsavedAge](bool saved) { load(saved ? 0 : unsavedAge); });
 }
