@@ -592,7 +592,8 @@ BatchSubmit::Input BatchFrame::input() const
     in.files = BatchRows::digests(value.value(QStringLiteral("files")));
     if (m_spec.targets.leadFed) {
         in.targets.clear();
-        in.leadCount = m_state->leadCount();
+        if (m_state->leadCountLoaded())
+            in.leadCount = m_state->leadCount();
         const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
         in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
     }

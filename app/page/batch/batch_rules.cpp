@@ -170,7 +170,7 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
         case Batch::Check::Own:
         case Batch::Check::OwnWarn:
             if (spec.own.check)
-                if (const QString text = spec.own.check(draft.targets, draft.form); !text.isEmpty())
+                if (const QString text = spec.own.check(draft.targets.value_or(0), draft.form); !text.isEmpty())
                     return Refusal{check == Batch::Check::Own ? Refusal::Fail : Refusal::Warn, text};
             break;
         case Batch::Check::TargetMax:
@@ -197,8 +197,9 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             return Refusal{Refusal::Warn, text};
     // A job that would expand to no task is refused before it is created, never reported as done.
     const bool empty = spec.submit.emptyJob
-                           ? spec.submit.emptyJob(draft.targets, draft.ticked, draft.form)
-                           : draft.targets == 0 || (spec.submit.contentRequired && draft.files.isEmpty() && blankOnly(draft.content));
+                           ? spec.submit.emptyJob(draft.targets.value_or(0), draft.ticked, draft.form)
+                           : draft.targets == 0
+                                 || (spec.submit.contentRequired && draft.files.isEmpty() && blankOnly(draft.content));
     if (empty)
         return Refusal{Refusal::Warn, S::pifm()};
     return std::nullopt;

@@ -49,7 +49,9 @@ Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Cloc
 // What Submit checks.
 struct Draft
 {
-    qsizetype targets = 0;
+    // None where the targets are known only once the job exists (a lead count that did not
+    // answer): no count is then no reason to refuse, the fetch decides.
+    std::optional<qsizetype> targets = 0;
     qint64 dayStart = 0;
     qint64 dayEnd = 0;
     QString jobName;

@@ -17,7 +17,12 @@ namespace BatchSubmit {
 BatchRules::Draft draftOf(const Input &input)
 {
     BatchRules::Draft draft;
-    draft.targets = input.leadCount ? *input.leadCount : input.targets.size();
+    if (input.leadCount)
+        draft.targets = *input.leadCount;
+    else if (input.fetchTargets)
+        draft.targets = std::nullopt; // the count did not answer: the fetch finds them
+    else
+        draft.targets = input.targets.size();
     draft.dayStart = input.fields.dayStart;
     draft.dayEnd = input.fields.dayEnd;
     draft.jobName = input.jobName;

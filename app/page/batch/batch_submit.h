@@ -32,7 +32,8 @@ struct Input
     QList<BrowserModel> browsers; // the ticked devices, in list order
     QList<AndroidModel> phones;
     // A lead-fed screen: the count its card shows (what the limit is checked on before anything is
-    // created), and the fetch of the targets, run once the batch job exists.
+    // created; none while the count has not answered), and the fetch of the targets, run once the
+    // batch job exists.
     std::optional<qsizetype> leadCount;
     std::function<QCoro::Task<BatchLeads::Fetched>()> fetchTargets;
     // The chosen files by digest, where the row looks them up before its expansion.

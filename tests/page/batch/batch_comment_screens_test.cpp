@@ -320,6 +320,34 @@ TEST_F(CommentStartUp, HomeCommentsOnCollectedLeads)
                                   "https://www.facebook.com/profile.php?id=3"}));
 }
 
+// A lead count that fails leaves 0 on the card without a word and does not block Submit: the
+// leads fetched once the job exists are what it comments on.
+TEST_F(CommentScreens, AFailedLeadCountStillSubmitsTheFetchedLeads)
+{
+    Standin::Fault busy = Standin::Fault::envelope(500, QStringLiteral("busy"));
+    busy.times = 1; // the count; the pages fetched at Submit answer
+    backEnd().setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"), busy);
+    BatchFrame *frame = open("BrowserBetchCommentPage",
+                             {.command = QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"), .start = 900, .end = 2000,
+                              .sourceDeviceId = 301, .sourceCmd = QStringLiteral("FACEBOOK_USER_GEO")});
+    ASSERT_NE(frame, nullptr);
+    const QString countAsked = QStringLiteral("/b/task/export/query/facebook_user_geo/301/900/2000/1/10");
+    ASSERT_TRUE(waitUntil([&] { return !backEnd().requestsTo(countAsked).isEmpty(); }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_FALSE(frame->leadCountLoaded());
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::countCommentTask(0));
+    EXPECT_TRUE(toasts.texts.isEmpty()) << "the failed count is not told";
+    fill(frame, QString(), QStringLiteral("Uncounted leads"));
+    set(frame, "content", QStringLiteral("Welcome"));
+    tickOnly(frame, {306});
+    const QList<QJsonObject> tasks = submitted(frame);
+    QStringList hosts;
+    for (const QJsonObject &task : tasks)
+        hosts << configOf(task).value(QStringLiteral("host")).toString();
+    EXPECT_EQ(hosts, (QStringList{"https://www.facebook.com/lead.one", "https://www.facebook.com/lead.two",
+                                  "https://www.facebook.com/profile.php?id=3"}));
+}
+
 // The collection job page, reached through the router below the device, hands its range to the
 // comment screen when "Full process customer acquisition tracking" is pressed; that screen counts
 // the leads and its Submit comments on each of their homes.
