@@ -8,6 +8,7 @@
 #include "kit/inbox/inbox_composer.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
+#include "kit/theme/theme.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
@@ -16,9 +17,13 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <plugin_registry.h>
 
@@ -88,6 +93,30 @@ inline ::testing::AssertionResult composerWhiteUnderARule(InboxComposer &compose
         if (shot.pixelColor(middle, y) != white)
             return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no rule over the tool row";
+}
+
+// Whether the composer's send-language picker is at most 110 wide, its entries the language's
+// name and its code in brackets without a blank in front, at 13 points in the box and in its list
+// under the theme's sheet, which sizes every text.
+inline ::testing::AssertionResult sendLanguagesAt13(InboxComposer &composer)
+{
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto restore = qScopeGuard([before] { qApp->setStyleSheet(before); });
+    QComboBox *language = composer.languageBox();
+    if (language->count() == 0)
+        return ::testing::AssertionFailure() << "no languages";
+    if (language->maximumWidth() > 110)
+        return ::testing::AssertionFailure() << "wider than 110: " << language->maximumWidth();
+    const QString entry = language->itemText(0);
+    if (entry.startsWith(QLatin1Char(' ')) || !entry.endsWith(QStringLiteral(" (") + language->itemData(0).toString() + u')'))
+        return ::testing::AssertionFailure() << "entry " << entry.toStdString();
+    language->ensurePolished();
+    language->view()->ensurePolished();
+    if (language->font().pointSize() != 13 || language->view()->font().pointSize() != 13)
+        return ::testing::AssertionFailure() << "entries at " << language->font().pointSize() << " and "
+                                             << language->view()->font().pointSize() << " points";
+    return ::testing::AssertionSuccess();
 }
 
 // The texts of the pane's transcript, top to bottom.

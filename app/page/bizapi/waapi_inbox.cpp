@@ -121,6 +121,8 @@ InboxShellSpec shellSpec()
     spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.sendLook.successToast = true;
     spec.sendLook.refusalWarns = false;
+    // The send-language entries stand at 13 points.
+    spec.sendLanguagePt = 13;
     spec.headerMinWidth = 320;
     // The tile is 320 wide with its label button at the end; the language picker follows it.
     spec.partnerTileWidth = 320;

@@ -166,6 +166,8 @@ InboxShellSpec shellSpec()
     spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.notMessageable = &S::talkConnectDesc;
     spec.notMessageableHeight = 45;
+    // The send-language entries stand at 13 points.
+    spec.sendLanguagePt = 13;
     // The language the visitor's texts are shown translated into, chosen beside the tools.
     spec.composerTools = {InboxLanguagePick{QStringLiteral("WebsiteReceiveLanguage"), SysLanguages::Conversation::Site}};
     return spec;

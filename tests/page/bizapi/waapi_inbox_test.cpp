@@ -500,6 +500,18 @@ TEST_F(WaapiInboxFixture, SendsPostTheirBodies)
     InboxComposer::setFilePicker({});
 }
 
+// The send-language picker is at most 110 wide, its entries without a blank in front, at 13 points.
+TEST_F(WaapiInboxFixture, TheSendLanguagesStandAt13Points)
+{
+    WsChat::trSend.set(true);
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->composer(), nullptr);
+    InboxComposer *composer = pane->composer();
+    EXPECT_TRUE(InboxTest::sendLanguagesAt13(*composer));
+    WsChat::trSend.set(false);
+}
+
 // The composer shares its text with the other inboxes' composers and the emoji panel: what is
 // written there shows in the field and what is typed is written there, but a chat's composer
 // opens empty, whatever that text holds; no draft of a chat comes back.

@@ -506,6 +506,19 @@ TEST_F(WebsiteInboxFixture, EachRunsNewestBubbleCarriesItsSendersPicture)
     EXPECT_EQ(older.at(1).before, QStringLiteral("902"));
 }
 
+// The send-language picker is at most 110 wide, its entries without a blank in front, at 13 points.
+TEST_F(WebsiteInboxFixture, TheSendLanguagesStandAt13Points)
+{
+    loadSite();
+    WsChat::trSend.set(true);
+    WebsiteInbox::chooseVisitor(31);
+    const std::unique_ptr<InboxShell> pane = buildPane(QStringLiteral("WebsiteChatBox"));
+    ASSERT_NE(pane.get(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; }));
+    EXPECT_TRUE(InboxTest::sendLanguagesAt13(*pane->composer()));
+    WsChat::trSend.set(false);
+}
+
 // The composer shares its text with the other inboxes' composers and the emoji panel (`input`):
 // what is written there shows in the field and what is typed is written there, but a visitor's
 // composer opens empty, whatever that text holds, and no text typed for a visitor comes back.
