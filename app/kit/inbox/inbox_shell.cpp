@@ -259,6 +259,10 @@ void InboxShell::rebuild()
         m_shown = chosen;
         return;
     }
+    // The pane made again for the conversation it shows (its record changed) keeps what is being
+    // written there; a composer of another conversation starts as its adapter says.
+    const bool sameChat = chosen && m_shown && chosen->key == m_shown->key;
+    const QString writing = sameChat && m_composer ? m_composer->field()->toPlainText() : QString();
     m_shown = chosen;
     m_shownStamp = stamp;
     if (m_chat) {
@@ -326,6 +330,8 @@ void InboxShell::rebuild()
         column->addWidget(InboxParts::get().quoteBar(m_chat));
     if (chosen->open) {
         m_composer = new InboxComposer(m_adapter.get(), *chosen, m_spec, m_chat);
+        if (!writing.isEmpty())
+            m_composer->mirror(writing);
         column->addWidget(m_composer);
     } else {
         // A white bar under a thin rule.

@@ -39,6 +39,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -537,6 +538,20 @@ TEST_F(WebsiteInboxFixture, TheComposerSharesTheInputText)
         << "written elsewhere, as the emoji panel does";
     QTest::keyClicks(pane->composer()->field(), QStringLiteral("!"));
     EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!'));
+
+    // The visitor leaves the site while the reply is written: the pane is made again with the
+    // visitor's new state, and the reply stays in the field.
+    QJsonObject visitor;
+    for (const QJsonObject &v : server->state().tables[QStringLiteral("website_visitors")])
+        if (v.value(QStringLiteral("id")).toInteger() == 31)
+            visitor = v;
+    ASSERT_FALSE(visitor.isEmpty());
+    visitor.insert(QStringLiteral("online"), !visitor.value(QStringLiteral("online")).toBool());
+    const QPointer<InboxComposer> before = pane->composer();
+    ASSERT_EQ(server->channels().push(342, QString::fromUtf8(QJsonDocument(visitor).toJson())), 1);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() && pane->composer() != before.data(); }))
+        << "the pane follows the visitor's record";
+    EXPECT_EQ(pane->composer()->field()->toPlainText(), greeting + QLatin1Char('!'));
 
     WebsiteInbox::chooseVisitor(0);
     ASSERT_TRUE(waitUntil([&] { return pane->composer() == nullptr; }));
