@@ -126,6 +126,9 @@ enum class PickerTicks {
     // Each successful load brings fresh records and starts the choice again from the pre-selected
     // ids: a tick on another page, or before a refresh, is gone.
     PerLoad,
+    // Kept, and each successful load ticks the pre-selected records it lists again: a refresh keeps
+    // the ticks made so far and brings back a pre-selected one that was unticked.
+    KeptPreselectedAgain,
 };
 
 // What a picker lists and how. Records are told apart by `id`; `preselected` ids open ticked as
@@ -224,8 +227,10 @@ public:
                 m_view->setLoading(false);
             // Only the latest load is drawn (PageInterface drops older answers): note whether it
             // was a page's load that succeeded, for redraw().
-            if (!alive.expired() && ticket == m_asked)
+            if (!alive.expired() && ticket == m_asked) {
                 m_freshPage = paging && answer.ok;
+                m_freshLoad = answer.ok;
+            }
             co_return answer;
         });
 
@@ -442,9 +447,12 @@ private:
             m_chosen.clear();
             m_pending = Pending(m_preselected); // shared: a page's load costs the page, not the ids
         }
+        const bool again = std::exchange(m_freshLoad, false) && m_spec.ticks == PickerTicks::KeptPreselectedAgain
+                           && !m_preselected.isEmpty();
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
-            if (!m_pending.isEmpty() && m_pending.take(PickRules::key(id))) {
+            const bool pending = !m_pending.isEmpty() && m_pending.take(PickRules::key(id));
+            if (pending || (again && m_preselected.contains(PickRules::key(id)) && !m_chosen.contains(id))) {
                 T copy = item;
                 copy.selected = true;
                 m_chosen.add(id, copy);
@@ -571,6 +579,7 @@ private:
     int m_asked = 0;          // loads started through the fetch
     bool m_paging = false;    // the next load is a page's (a page change, the refresh button)
     bool m_freshPage = false; // the load just answered was a page's, and it succeeded
+    bool m_freshLoad = false; // the load just answered succeeded
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -83,9 +83,10 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.shape = PickerShape::ChipGrid;
     spec.maxSize = countryDialogSize(kind, single);
     spec.pageSize = 100000; // every country at once; the letter bar picks among them
-    // The box's own records keep their ticks over a refresh; the proxy and SMS services' lists
-    // come back as fresh records, with only the pre-selected countries ticked again.
-    spec.ticks = kind == CountryKind::Country ? PickerTicks::Kept : PickerTicks::PerLoad;
+    // The box's own records keep their ticks over a refresh, and the pre-selected countries are
+    // ticked again; the proxy and SMS services' lists come back as fresh records, with only the
+    // pre-selected countries ticked again.
+    spec.ticks = kind == CountryKind::Country ? PickerTicks::KeptPreselectedAgain : PickerTicks::PerLoad;
     spec.loadingText = kind != CountryKind::Country; // the services' lists are asked for at each load
     // Submit answers the ticked countries of the whole list (under every letter), in its order.
     spec.submit = PickerSubmit::ListedOnly;
@@ -241,9 +242,9 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     spec.preselected = args.preselected;
     spec.searchable = false;
     spec.pageSize = 50;
-    // Files ticked on another page stay chosen and are answered; a tag's choice reloads the page
-    // the picker is on.
-    spec.ticks = PickerTicks::Kept;
+    // Files ticked on another page stay chosen and are answered, and each load ticks the
+    // pre-selected files of its page again; a tag's choice reloads the page the picker is on.
+    spec.ticks = PickerTicks::KeptPreselectedAgain;
     const bool byDigest = args.byDigest;
     spec.id = [byDigest](const FileModel &f) { return byDigest ? QVariant(f.md5) : QVariant(f.id); };
 
@@ -385,8 +386,9 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
     spec.preselected = idList(preselected);
     spec.searchable = false;
     spec.pageSize = 50;
-    // Templates ticked on another page stay chosen and are answered.
-    spec.ticks = PickerTicks::Kept;
+    // Templates ticked on another page stay chosen and are answered, and each load ticks the
+    // pre-selected templates of its page again.
+    spec.ticks = PickerTicks::KeptPreselectedAgain;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
         const ApiPage<WsMessageTemplateModel> answer = co_await SelectorQueries::templates(q.page);

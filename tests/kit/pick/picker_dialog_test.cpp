@@ -388,6 +388,54 @@ TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
     EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{2}));
 }
 
+// A picker that keeps its ticks and ticks its pre-selected records again at each load: an unticked
+// pre-selected record comes back with the refresh, beside the ticks made so far, and with a
+// return to its page; a failed load ticks nothing.
+TEST_F(PickerTest, KeptTicksWithThePreselectedTickedAgainAtEachLoad)
+{
+    auto fail = std::make_shared<bool>(false);
+    PickerSpec<PickItem> s = spec();
+    s.ticks = PickerTicks::KeptPreselectedAgain;
+    s.preselected = {QVariant(2)};
+    const auto inner = s.fetch;
+    s.fetch = nullptr;
+    s.query = [inner, fail](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
+        if (*fail)
+            co_return PageAnswer<PickItem>{false, QStringLiteral("down"), {}, 0};
+        co_return co_await inner(q.page, q.pageSize, QString());
+    };
+    open(std::move(s));
+    EXPECT_TRUE(ticked(1)) << "the pre-selected record";
+    tap(1);
+    tap(3);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ticked(1)) << "ticked again by the refresh";
+    EXPECT_TRUE(ticked(3)) << "a tick made so far stays";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
+
+    tap(1);
+    nextPage();
+    tap(0);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "the ticks of both pages";
+    QTest::mouseClick(view->pager()->previousButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ticked(1)) << "ticked again by the page's load";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
+
+    tap(1);
+    *fail = true;
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_FALSE(ticked(1)) << "a failed load ticks nothing";
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(MvTest::idsOf(**outcome), (QList<int>{4, 11}));
+}
+
 // A refresh button shows only in a picker whose kind has one: in the table's pager, beside the
 // title of the list and chip shapes; pressed, it loads the list again.
 TEST_F(PickerTest, TheRefreshButtonShowsWhereTheShapeDrawsItOnlyWhenTheKindHasOne)

@@ -1018,10 +1018,10 @@ TEST_F(SelectorDialogTest, EachKindStatesWhatAPageLoadDoesToTheChoice)
         {"browsers", PickerTicks::PerLoad},     {"phones", PickerTicks::PerLoad},
         {"proxies", PickerTicks::Kept},         {"proxyGroups", PickerTicks::Kept},
         {"taskKinds", PickerTicks::PerLoad},    {"labels", PickerTicks::Kept},
-        {"countries", PickerTicks::Kept},       {"proxyCountries", PickerTicks::PerLoad},
+        {"countries", PickerTicks::KeptPreselectedAgain}, {"proxyCountries", PickerTicks::PerLoad},
         {"smsCountries", PickerTicks::PerLoad}, {"contactCategories", PickerTicks::Kept},
-        {"documents", PickerTicks::Kept},       {"products", PickerTicks::PerLoad},
-        {"templates", PickerTicks::Kept},       {"cards", PickerTicks::PerLoad},
+        {"documents", PickerTicks::KeptPreselectedAgain}, {"products", PickerTicks::PerLoad},
+        {"templates", PickerTicks::KeptPreselectedAgain}, {"cards", PickerTicks::PerLoad},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
