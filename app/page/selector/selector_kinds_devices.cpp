@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "kit/list/columns.h"
+#include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
@@ -176,12 +178,16 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
              return at == numbers->constEnd() ? QString() : QString::number(*at);
          },
          SysColumn::Size::Small, 60},
-        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100,
+        {&S::type, [](const Row &) { return QString(); }, SysColumn::Size::Small, 60,
          [](const Row &row, int role) -> QVariant {
-             // The platform's mark before its name.
-             if (role == Qt::DecorationRole)
-                 return PlatformWidgets::platformIcon(row.record.target);
-             return {};
+             // The platform's mark alone, in the cell's middle.
+             if (role != SysTableModel::PictureRole)
+                 return {};
+             CellPicture mark;
+             mark.state = CellPicture::State::Shown;
+             mark.box = QSize(16, 16);
+             mark.pixmap = PlatformWidgets::platformIcon(row.record.target).pixmap(mark.box);
+             return QVariant::fromValue(mark);
          }},
         {&S::name,
          [](const Row &row) { return row.record.name; },

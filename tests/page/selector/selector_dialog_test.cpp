@@ -111,7 +111,8 @@ protected:
 TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept)
 {
     putDevices();
-    auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
+    const PickerSpec<Device> spec = Selectors::browsers({Company, {}, false, 0});
+    auto o = open(spec, 5);
     ASSERT_EQ(rowCount(), 5) << "the other company's device is never listed";
     EXPECT_EQ(view->pager()->total(), 5);
 
@@ -121,6 +122,12 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     EXPECT_EQ(view->table()->model()->index(0, 3).data(Qt::ToolTipRole).toString(), S::blockMsg())
         << "an invalid account says so on hover";
     EXPECT_FALSE(view->table()->model()->index(0, 3).data(Qt::DecorationRole).isNull());
+    // "Type" shows the platform's mark alone, in the cell's middle, in a column 60 wide.
+    EXPECT_EQ(cell(0, 1), QString());
+    const CellPicture mark = view->table()->model()->index(0, 2).data(SysTableModel::PictureRole).value<CellPicture>();
+    EXPECT_EQ(mark.state, CellPicture::State::Shown);
+    EXPECT_FALSE(mark.pixmap.isNull());
+    EXPECT_EQ(spec.columns.at(1).width, std::optional<int>(60));
     tickAll();
     EXPECT_TRUE(ticked(0) && ticked(1));
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
@@ -138,7 +145,6 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{2, 3, 1}));
 
     // The table holds every device that passes the filters whichever page the pager shows.
-    const PickerSpec<Device> spec = Selectors::browsers({Company, {}, false, 0});
     const PageAnswer<Device> second =
         run(spec.query(PickerQuery{2, 3000, {}, {qint64(-1), qint64(-1), qint64(0), qint64(0)}, 0}));
     EXPECT_EQ(second.rows.size(), 5);
