@@ -301,6 +301,11 @@ QCoro::Task<std::optional<QString>> text(QWidget *screen, Tr::Make title, Tr::Ma
     auto *dialog = new QInputDialog(screen);
     Tr::title(dialog, std::move(title));
     Tr::bind(dialog, "label", [dialog, label = std::move(label)] { dialog->setLabelText(label()); });
+    // The house's words, not the toolkit's: a text question answers with "Submit" or "Cancel".
+    Tr::bind(dialog, "buttons", [dialog] {
+        dialog->setOkButtonText(S::submit());
+        dialog->setCancelButtonText(S::cancel());
+    });
     dialog->setTextEchoMode(QLineEdit::Normal);
     const QPointer<QInputDialog> guard(dialog);
     if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)

@@ -86,9 +86,9 @@ QString saveStart(const QString &proposed);
 // "leads.v2.xlsx"; "leads.XLSX" as it is).
 QString savedName(const QString &chosen, const QString &suffix);
 
-// A line of text under the title and the label (QInputDialog's text field); nothing when
-// cancelled or the screen went away. The title and the label are made again after a language
-// switch while the question is open; what was typed stays.
+// A line of text under the title and the label (QInputDialog's text field), with "Cancel" and
+// "Submit"; nothing when cancelled or the screen went away. The title, the label and the buttons
+// are made again after a language switch while the question is open; what was typed stays.
 QCoro::Task<std::optional<QString>> text(QWidget *screen, Tr::Make title, Tr::Make label);
 
 } // namespace Ask

@@ -197,8 +197,9 @@ TEST_F(AskTest, EachQuestionGivesWhatWasChosen)
     }
 }
 
-// An open text question follows a language switch: its title and its label are made again, what
-// was typed stays, and accepting it still gives the typed text.
+// An open text question follows a language switch: its title, its label and its buttons (the
+// catalogue's "Submit" and "Cancel", never the toolkit's own words) are made again, what was typed
+// stays, and accepting it still gives the typed text.
 TEST_F(AskTest, AnOpenTextQuestionFollowsALanguageSwitch)
 {
     const QString file = QStringLiteral("leads.xlsx");
@@ -210,14 +211,19 @@ TEST_F(AskTest, AnOpenTextQuestionFollowsALanguageSwitch)
     dialog->setTextValue(QStringLiteral("Ana"));
     const QString englishTitle = dialog->windowTitle();
     const QString englishLabel = dialog->labelText();
+    EXPECT_EQ(dialog->okButtonText(), QStringLiteral("Submit"));
+    EXPECT_EQ(dialog->cancelButtonText(), QStringLiteral("Cancel"));
     bool chinese = true; // the first switch is to Chinese, the second back to English
     MvTest::afterEachSwitch([&] {
         EXPECT_EQ(dialog->windowTitle(), S::notice());
         EXPECT_EQ(dialog->labelText(), S::fileReplaceAsk(file));
         EXPECT_EQ(dialog->textValue(), QStringLiteral("Ana"));
+        EXPECT_EQ(dialog->okButtonText(), S::submit());
+        EXPECT_EQ(dialog->cancelButtonText(), S::cancel());
         if (chinese) {
             EXPECT_NE(dialog->windowTitle(), englishTitle);
             EXPECT_NE(dialog->labelText(), englishLabel);
+            EXPECT_NE(dialog->okButtonText(), QStringLiteral("Submit"));
         }
         chinese = false;
     });
