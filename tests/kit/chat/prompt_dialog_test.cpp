@@ -4,10 +4,12 @@
 #include "generated/l10n.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "language_switch.h"
 #include "model/browser_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +77,31 @@ TEST_F(PromptTest, TextAndTimeCloseWithTheirValueAndCancelWithNothing)
     auto cancelled = PromptDialog::ask(window.get(), note);
     QTest::mouseClick(note->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(run(std::move(cancelled)), std::nullopt);
+}
+
+// The model-name prompt follows a language switch while it is open: its title, its field's hint
+// and its buttons are made again, the name typed stays and is what it closes with.
+TEST_F(PromptTest, ModelNamePromptFollowsALanguageSwitchKeepingWhatWasTyped)
+{
+    window->show();
+    PromptDialog *name = Prompts::aiAddModel();
+    auto asked = PromptDialog::ask(window.get(), name);
+    auto *field = qobject_cast<QLineEdit *>(name->fields().at(0));
+    ASSERT_NE(field, nullptr);
+    auto *heading = name->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Install new model"));
+    QTest::keyClicks(field, QStringLiteral("qwen2.5:7b"));
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(heading->text(), S::aiAddModel());
+        EXPECT_EQ(field->placeholderText(), S::modeName());
+        EXPECT_EQ(name->submitButton()->text(), S::submit());
+        EXPECT_EQ(name->cancelButton()->text(), S::cancel());
+        EXPECT_EQ(field->text(), QStringLiteral("qwen2.5:7b"));
+    });
+    EXPECT_EQ(heading->text(), QStringLiteral("Install new model"));
+    QTest::mouseClick(name->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(run(std::move(asked)), std::optional<QString>(QStringLiteral("qwen2.5:7b")));
 }
 
 TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
