@@ -69,6 +69,18 @@ QString errMessage(const Api::Failure &failure)
     return S::netBadAnswer();
 }
 
+std::function<QString()> remade(const QString &message)
+{
+    // Every sentence errMessage() and unreadable() give.
+    using Text = QString (*)();
+    static constexpr Text own[] = {&S::serverErr,    &S::netTimeout,  &S::netUnreachable, &S::netBadCertificate,
+                                   &S::netCancelled, &S::netTooLarge, &S::netBadAnswer};
+    for (Text text : own)
+        if (!message.isEmpty() && text() == message)
+            return text;
+    return [message] { return message; };
+}
+
 QString description(const Api::Failure &failure)
 {
     QString text = QStringLiteral("ApiFailure [%1]: %2").arg(Api::kindName(failure.kind), failure.message);

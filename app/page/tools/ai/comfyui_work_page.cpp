@@ -3,6 +3,7 @@
 #include "comfyui_work_page.h"
 
 #include "ai_widgets.h"
+#include "api/derr_ext.h"
 #include "comfyui_results.h"
 #include "kit/ask/ask.h"
 #include "kit/list/card_list.h"
@@ -179,7 +180,8 @@ QPlainTextEdit *ComfyuiWorkPage::editor(int index) const
 
 void ComfyuiWorkPage::showLoadFailure(const QString &message)
 {
-    m_loadText->setText(message);
+    // The client's own sentence follows a language switch; the back-end's words stay as they came.
+    Tr::text(m_loadText, DerrExt::remade(message));
     m_loadText->show();
     m_retry->show();
 }

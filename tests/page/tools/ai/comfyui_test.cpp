@@ -7,6 +7,7 @@
 #include "kit/list/card_list.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/platform_widgets.h"
+#include "language_switch.h"
 #include "model/topic.h"
 #include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
@@ -527,6 +528,37 @@ TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
     run(page->submitTask());
     EXPECT_EQ(toastText(), S::serverDisonline());
     EXPECT_EQ(comfy.uploads().size(), 1);
+}
+
+// A load that fails keeps the loading look with the reason: the client's own sentence follows a
+// language switch while it is shown, the back-end's words stay as they came.
+TEST_F(ComfyuiTest, ALoadFailureFollowsALanguageSwitch)
+{
+    signIn();
+    struct Case
+    {
+        const char *name;
+        Standin::Fault fault;
+        Tr::Make reason;
+    };
+    const Case cases[] = {
+        {"an answer without an envelope", Standin::Fault::plain(500, "down"), &S::serverErr},
+        {"the back-end's own words", Standin::Fault::envelope(404, "no such workflow"),
+         [] { return QStringLiteral("no such workflow"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setFault(QStringLiteral("GET /bus/workflow/<id>"), c.fault);
+        ComfyuiWorkPage page(12);
+        page.show();
+        auto *shown = page.findChild<QLabel *>(QStringLiteral("loadError"));
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(waitUntil([&] { return shown->isVisibleTo(&page); }));
+        EXPECT_EQ(shown->text(), c.reason());
+        MvTest::afterEachSwitch([&] { EXPECT_EQ(shown->text(), c.reason()); });
+        EXPECT_FALSE(page.loaded());
+        server->clearFaults();
+    }
 }
 
 // The guide is the back-end's Markdown: its raw HTML shows as written, never read as markup.
