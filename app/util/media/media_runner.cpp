@@ -11,6 +11,7 @@
 #include <QCoro/QCoroSignal>
 #include <QMap>
 #include <QProcess>
+#include <QTimer>
 
 #include <exception>
 
@@ -21,6 +22,12 @@ std::function<std::unique_ptr<Runner>()> &runnerFactory()
 {
     static std::function<std::unique_ptr<Runner>()> make;
     return make;
+}
+
+ProcessRunner::Later &laterForTest()
+{
+    static ProcessRunner::Later later;
+    return later;
 }
 
 void forward(QProcess *process, QProcess::ProcessChannel channel, QStringList *kept)
@@ -115,6 +122,28 @@ void ProcessRunner::kill()
         m_current->kill();
 }
 
+void ProcessRunner::setLaterForTest(Later later)
+{
+    laterForTest() = std::move(later);
+}
+
+void ProcessRunner::terminate()
+{
+    if (!m_current || m_current->state() == QProcess::NotRunning)
+        return;
+    const QPointer<QProcess> process = m_current;
+    process->terminate();
+    // The process is deleted soon after it ends; a run started meanwhile has a process of its own.
+    auto escalate = [process] {
+        if (process && process->state() != QProcess::NotRunning)
+            process->kill();
+    };
+    if (laterForTest())
+        laterForTest()(TerminateGrace, std::move(escalate));
+    else
+        QTimer::singleShot(TerminateGrace, process.data(), std::move(escalate));
+}
+
 Runner *findRunner(const QString &name)
 {
     return Config::shellffmpeg().value(name, nullptr);
@@ -134,6 +163,14 @@ bool killRunner(const QString &name)
     Runner *found = findRunner(name);
     if (found)
         found->kill();
+    return found != nullptr;
+}
+
+bool terminateRunner(const QString &name)
+{
+    Runner *found = findRunner(name);
+    if (found)
+        found->terminate();
     return found != nullptr;
 }
 

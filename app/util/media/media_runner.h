@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,7 +29,8 @@ struct RunResult
 
 // Runs programs with argument lists, never through a shell, one at a time: a run asked for while
 // another is under way starts when that one has ended. kill() ends the run under way (its result
-// is a failure) and leaves the later runs alone.
+// is a failure) and leaves the later runs alone; terminate() asks it to end with the termination
+// signal instead, so the program can close what it writes.
 class Runner : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ public:
     using QObject::QObject;
     virtual QCoro::Task<RunResult> run(QString program, QStringList arguments) = 0;
     virtual void kill() = 0;
+    virtual void terminate() { kill(); }
 };
 
 // The runner over real processes. Every process it starts is noted in the application's process
@@ -45,11 +48,20 @@ class ProcessRunner : public Runner
 {
     Q_OBJECT
 public:
+    // A run that has not ended this long after terminate() is killed.
+    static constexpr std::chrono::milliseconds TerminateGrace{3000};
+    // Runs `then` once `delay` has passed: a timer, unless a test runs it itself (none: the timer).
+    using Later = std::function<void(std::chrono::milliseconds delay, std::function<void()> then)>;
+    static void setLaterForTest(Later later);
+
     using Runner::Runner;
     ~ProcessRunner() override;
 
     QCoro::Task<RunResult> run(QString program, QStringList arguments) override;
     void kill() override;
+    // Sends the run under way the termination signal, and kills that same process when it is
+    // still running after TerminateGrace; a later run is never touched.
+    void terminate() override;
 
 Q_SIGNALS:
     void released();
@@ -67,6 +79,8 @@ Runner *findRunner(const QString &name);
 Runner &runner(const QString &name);
 // Ends the run under way of the named runner, when there is one; true when a runner was found.
 bool killRunner(const QString &name);
+// The same with the runner's terminate().
+bool terminateRunner(const QString &name);
 // Tests: the maker of new runners (nothing: real processes), and forgetting every runner.
 void setRunnerFactoryForTest(std::function<std::unique_ptr<Runner>()> factory);
 void resetRunnersForTest();

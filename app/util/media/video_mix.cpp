@@ -612,7 +612,7 @@ void stopVideoMix()
 {
     mixJobs().stopAsked = mixJobs().live;
     Settings::videoMixProcess.set(0.0);
-    killRunner(VideoMixRunner);
+    terminateRunner(VideoMixRunner);
 }
 
 } // namespace Media

@@ -104,7 +104,8 @@ QCoro::Task<VideoMixOutcome> videoMixCut(VideoMixJob job, VideoMixEnv env = {});
 // returned), or the progress key holds neither 0 nor 100.
 bool videoMixRunning();
 // The stop: marks every job under way as stopped (each starts no more runs and ends at its next
-// check point), writes 0 and kills the run under way of the shared runner (no other process).
+// check point), writes 0 and ends the run under way of the shared runner with the termination
+// signal, killing it when it does not end in time (no other process).
 void stopVideoMix();
 
 } // namespace Media

@@ -27,6 +27,7 @@ public:
     QList<QStringList> commands;
     QHash<QString, double> durations;
     int kills = 0;
+    int terminations = 0;
     // Called with the command; false fails the run.
     std::function<bool(const QStringList &)> react;
     // While it answers true for the command, the run waits with the event loop going on.
@@ -56,6 +57,7 @@ public:
         co_return result;
     }
     void kill() override { ++kills; }
+    void terminate() override { ++terminations; }
 };
 
 // Stand-in ffmpeg and ffprobe files under the folder's bin, executable, holding `script`; the two.
@@ -101,6 +103,7 @@ inline void runAllThrough(FakeRunner &fake)
             }
             QCoro::Task<Media::RunResult> run(QString p, QStringList a) override { co_return co_await to->run(p, a); }
             void kill() override { to->kill(); }
+            void terminate() override { to->terminate(); }
         };
         return std::make_unique<Forward>(&fake);
     });

@@ -172,11 +172,13 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     EXPECT_EQ(foldersAsked, 2);
     EXPECT_EQ(page->lastJob->volume, 0.1);
 
-    // the stop writes 0 and ends only the shared runner's run
+    // the stop writes 0 and ends only the shared runner's run, with the termination signal
     const int kills = fake.kills;
+    const int terminations = fake.terminations;
     QTest::mouseClick(page->findChild<QToolButton *>("mixStop"), Qt::LeftButton);
     EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
-    EXPECT_EQ(fake.kills, kills + 1);
+    EXPECT_EQ(fake.terminations, terminations + 1);
+    EXPECT_EQ(fake.kills, kills);
     waitUntil([&] { return page->findChild<QLabel *>("mixProgressText")->text() == S::stoped(); });
     run(page->startCutMix());
     EXPECT_EQ(foldersAsked, 3);
