@@ -28,6 +28,16 @@ bool writePng(const QString &picture, const QString &png)
 
 } // namespace
 
+QString pictureFilter()
+{
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff)");
+}
+
+QString soundFilter()
+{
+    return QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)");
+}
+
 QString thumbnailPath(const QString &cacheFolder, const QString &video)
 {
     const QByteArray digest = QCryptographicHash::hash(video.toUtf8(), QCryptographicHash::Md5).toHex();

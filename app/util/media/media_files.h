@@ -28,6 +28,11 @@ QStringList probeCommand(const QString &file);
 // ffprobe cannot be run or fails.
 QCoro::Task<std::optional<double>> probeDuration(Runner &runner, QString ffprobe, QString file);
 
+// The name filters of the media tools' file pickers: pictures (the common formats the image codec
+// reads) and sound files.
+QString pictureFilter();
+QString soundFilter();
+
 // Decodes a picture and writes it as PNG on a worker thread; false when it cannot be read or
 // written.
 QCoro::Task<bool> pictureToPng(QString picture, QString png);

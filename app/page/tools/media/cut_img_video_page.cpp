@@ -56,12 +56,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("CutImgVideoPage"));
     pickFolder = [](QWidget *context) { return Ask::folder(context); };
-    pickPictures = [](QWidget *context) {
-        return Ask::openFiles(context, {{}, {}, QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff)")});
-    };
-    pickSound = [](QWidget *context) {
-        return Ask::openFile(context, {{}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")});
-    };
+    pickPictures = [](QWidget *context) { return Ask::openFiles(context, {{}, {}, Media::pictureFilter()}); };
+    pickSound = [](QWidget *context) { return Ask::openFile(context, {{}, {}, Media::soundFilter()}); };
 
     QHBoxLayout *heading = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::imgVideo, &heading);

@@ -42,9 +42,9 @@ void MixMaterials::read()
 QString MixMaterials::filter(List list)
 {
     if (isSound(list))
-        return QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)");
+        return Media::soundFilter();
     if (list == List::Watermark)
-        return QStringLiteral("Images (*.png *.jpg *.jpeg)");
+        return Media::pictureFilter();
     return QStringLiteral("Media (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v *.jpg *.png *.jpeg)");
 }
 

@@ -348,6 +348,50 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     EXPECT_EQ(badge(), "0");
 }
 
+// Each section's add icon offers its own kinds of files: sounds for the two audio lists, videos
+// and pictures for the clips, and for the watermark the pictures of every common format.
+TEST_F(VideoMixPageTest, EachSectionPicksItsKindsOfFiles)
+{
+    MediaKeys::config.set("material");
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    QString offered;
+    page->pickFiles = [&](QWidget *, const QString &filter) -> QCoro::Task<QStringList> {
+        offered = filter;
+        co_return QStringList{};
+    };
+    struct Case
+    {
+        const char *section;
+        QStringList kinds;
+        QStringList notOffered;
+    };
+    const QStringList pictures = {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.webp", "*.bmp", "*.tif", "*.tiff"};
+    const Case cases[] = {
+        {"music", {"*.mp3", "*.wav", "*.m4a"}, {"*.mp4", "*.png"}},
+        {"narration", {"*.mp3", "*.wav", "*.m4a"}, {"*.mp4", "*.png"}},
+        {"material", {"*.mp4", "*.mov", "*.webm", "*.jpg", "*.png", "*.jpeg"}, {"*.mp3"}},
+        {"title", {"*.mp4", "*.jpg"}, {"*.mp3"}},
+        {"ending", {"*.mp4", "*.jpg"}, {"*.mp3"}},
+        {"watermark", pictures, {"*.mp4", "*.mp3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.section);
+        offered.clear();
+        auto *add = page->findChild<QToolButton *>(QStringLiteral("add_") + QLatin1String(c.section));
+        ASSERT_TRUE(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !offered.isEmpty(); }));
+        const QStringList patterns = offered.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+        for (const QString &kind : c.kinds)
+            EXPECT_TRUE(patterns.contains(kind)) << kind.toStdString() << " in " << offered.toStdString();
+        for (const QString &kind : c.notOffered)
+            EXPECT_FALSE(patterns.contains(kind)) << kind.toStdString() << " in " << offered.toStdString();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the panel drawn before
+    }
+}
+
 TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
 {
     MvTest::TempFolder files;
