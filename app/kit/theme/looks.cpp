@@ -472,6 +472,9 @@ QString lookSheet(Look look)
         return QStringLiteral(
                    "QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
             .arg(css(Muted));
+    case Look::MixSoundButton:
+        // The chosen sound's name stands at the button's right end.
+        return QStringLiteral("QPushButton { text-align: right; }");
     case Look::AiRunStart:
         return lookSheet(Look::AiRun) + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }");
     case Look::ListingCard:
@@ -891,6 +894,8 @@ const char *lookName(Look look)
         return "mixBadgeOn";
     case Look::MixBadgeOff:
         return "mixBadgeOff";
+    case Look::MixSoundButton:
+        return "mixSoundButton";
     case Look::AiRunStart:
         return "aiRunStart";
     case Look::ListingCard:

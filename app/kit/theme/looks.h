@@ -198,6 +198,7 @@ enum class Look {
     HelpGreen,
     MixBadgeOn,
     MixBadgeOff,
+    MixSoundButton,
     AiRunStart,
     ListingCard,
     // The screens' panels, cards, badges and fields: hub, workspace, store, website inbox, batch.

@@ -89,6 +89,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_soundButton = new QPushButton(sound);
     m_soundButton->setObjectName(QStringLiteral("imgSound"));
     m_soundButton->setFixedWidth(170);
+    Theme::setLook(m_soundButton, Theme::Look::MixSoundButton);
     m_soundButton->setIcon(Icons::faIcon(Icons::Fa::Music, 12, Theme::Primary));
     m_soundDelete = new QToolButton(sound);
     m_soundDelete->setObjectName(QStringLiteral("imgSoundDelete"));

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 class ImgVideoPageTest : public MediaFixture
@@ -123,6 +126,23 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     ASSERT_TRUE(waitUntil([&] { return !page->findChild<QToolButton *>("imgSoundDelete")->isVisible(); }));
 
     MediaKeys::audioSel.set(AudioFile{"t.mp3", 3, "/s/t.mp3"});
+    // the sound's name stands at the right end of its button
+    auto *sound = page->findChild<QPushButton *>("imgSound");
+    ASSERT_TRUE(waitUntil([&] { return sound->text() == "t.mp3"; }));
+    const QImage drawn = sound->grab().toImage();
+    const QColor ground = drawn.pixelColor(4, drawn.height() / 2);
+    int first = drawn.width();
+    int last = -1;
+    for (int y = drawn.height() / 4; y < drawn.height() * 3 / 4; ++y)
+        for (int x = 3; x < drawn.width() - 3; ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) > 90) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    EXPECT_GT(first, drawn.width() / 2) << "the mark and the name start left of the middle";
+    EXPECT_GT(last, drawn.width() * 3 / 4);
     QTest::mouseClick(page->findChild<QPushButton *>("imgClear"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(MediaKeys::imgVideoSel.get().isEmpty());
