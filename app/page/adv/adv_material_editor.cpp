@@ -71,7 +71,7 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
     if (m_spec.labelled)
         rows.insert(qBound(0, m_spec.labelAt, int(rows.size())), slotRow(LabelKey, &S::label, m_labelBox, m_labelEdit));
     if (m_spec.files == Spec::Files::ImageOrVideo)
-        rows << segmentedField(KindKey, &S::type, {{true, &S::image}, {false, &S::video}}, true, true);
+        rows << segmentedField(KindKey, &S::type, {{true, &S::image}, {false, &S::video}}, true, InputWidth);
     if (m_spec.files != Spec::Files::None)
         rows << slotRow(FileKey, &S::file, m_fileBox, m_fileEdit);
     m_form = FormBuilder::build(rows, m_spec.copy, this);

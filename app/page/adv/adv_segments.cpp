@@ -68,10 +68,21 @@ void AdvSegments::mark()
     }
 }
 
-FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption> options, QJsonValue def, bool centred)
+void AdvSegments::fillWidth(int width)
+{
+    setFixedWidth(width);
+    auto *row = static_cast<QBoxLayout *>(layout());
+    for (QToolButton *b : std::as_const(m_buttons)) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        row->setStretchFactor(b, 1);
+    }
+    row->setStretch(row->count() - 1, 0); // the room after the segments
+}
+
+FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption> options, QJsonValue def, int width)
 {
     FieldSpec field{.id = id, .labelKey = std::move(caption), .kind = FieldKind::Custom, .options = options, .def = def};
-    field.make = [options, centred](const FormEdit &edit, QWidget *parent) {
+    field.make = [options, width](const FormEdit &edit, QWidget *parent) {
         QList<AdvSegments::Segment> segments;
         for (qsizetype i = 0; i < options.size(); ++i)
             segments.append({QString::number(i), options.at(i).label});
@@ -80,8 +91,8 @@ FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption
         auto *control = new AdvSegments(segments, QString(), box);
         control->setObjectName(QStringLiteral("segments"));
         control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        if (centred)
-            row->addStretch(1);
+        if (width > 0)
+            control->fillWidth(width);
         row->addWidget(control);
         row->addStretch(1);
         auto showing = std::make_shared<bool>(false);

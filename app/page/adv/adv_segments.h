@@ -32,6 +32,8 @@ public:
     void choose(const QString &key);
     QToolButton *button(const QString &key) const;
     void retranslate();
+    // Makes the control `width` wide, its segments sharing that width evenly.
+    void fillWidth(int width);
 
 Q_SIGNALS:
     void changed(const QString &key);
@@ -44,7 +46,8 @@ private:
     QString m_chosen;
 };
 
-// A form row whose options are segments of one row: the value of the chosen one is the row's.
-// Centred: the segments stand in the middle of the editor's width.
+// A form row whose options are segments of one row: the value of the chosen one is the row's. The
+// segments stand at the row's start, as wide as their texts, or `width` wide together when it is
+// given (an input of the editor's width).
 FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption> options, QJsonValue def,
-                         bool centred = false);
+                         int width = 0);

@@ -184,6 +184,16 @@ TEST_F(AdvMaterialLists, MediaEditorSwitchesKindAndKeepsTheFile)
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->button("0")->text(), S::image());
     EXPECT_TRUE(kind->button("1")->isChecked());
+    // It is an input as the others are: at the captions' edge under the name, 400 wide, its two
+    // segments sharing the width.
+    QWidget *form = editor->form().widget;
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("name"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return editor->isVisible() && name->mapTo(form, QPoint()).x() > 0; }));
+    EXPECT_EQ(kind->mapTo(form, QPoint()).x(), name->mapTo(form, QPoint()).x());
+    EXPECT_EQ(kind->width(), 400);
+    EXPECT_NEAR(kind->button("0")->width(), kind->button("1")->width(), 1);
+    EXPECT_GE(kind->button("0")->width() + kind->button("1")->width(), 396);
     kind->button("0")->click();
     EXPECT_TRUE(editor->image());
     EXPECT_EQ(editor->fileTypes(), "png,jpg,jpeg");
