@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QLineEdit>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,68 @@ inline void afterEachSwitch(const std::function<void()> &check)
         S::load(S::localeForLang(QString::fromLatin1(lang)));
         QCoreApplication::processEvents();
         check();
+    }
+}
+
+// A screen's texts (everyShownText) once two looks 30 ms apart agree: its loads answered and shown.
+inline QStringList settledTexts(QWidget *root)
+{
+    QStringList last = everyShownText(root);
+    for (int round = 0; round < 100; ++round) {
+        spin(std::chrono::milliseconds(30));
+        QStringList now = everyShownText(root);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// A screen of a table of screens that follow a language switch: its name and how to build one.
+struct NamedScreen
+{
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+// Opens each screen in English with a "7" typed into its first field, switches to Chinese and
+// back while it is open, and expects it to show after each switch everything one opened in that
+// language (and typed into alike) shows, with the typed text kept. Chinese must read otherwise
+// than English: a screen of outside texts only proves nothing.
+inline void expectEachFollowsASwitchAndKeepsTyping(std::span<const NamedScreen> screens)
+{
+    const auto show = [](QWidget *w) {
+        w->resize(1200, 800);
+        w->show();
+        return std::unique_ptr<QWidget>(w);
+    };
+    const auto typeIntoFirstField = [](QWidget *root) -> QLineEdit * {
+        for (QLineEdit *edit : root->findChildren<QLineEdit *>())
+            if (edit->isVisibleTo(root) && !edit->isReadOnly()) {
+                QTest::keyClicks(edit, QStringLiteral("7"));
+                return edit;
+            }
+        return nullptr;
+    };
+    for (const NamedScreen &screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::unique_ptr<QWidget> open = show(screen.make());
+        QLineEdit *field = typeIntoFirstField(open.get());
+        const QString typed = field ? field->text() : QString();
+        const QStringList english = settledTexts(open.get());
+        int switches = 0;
+        afterEachSwitch([&] {
+            std::unique_ptr<QWidget> fresh = show(screen.make());
+            typeIntoFirstField(fresh.get());
+            const QStringList want = settledTexts(fresh.get());
+            if (++switches == 1)
+                EXPECT_NE(want, english) << "the screen shows catalogue texts";
+            if (!waitUntil([&] { return everyShownText(open.get()) == want; }))
+                EXPECT_EQ(everyShownText(open.get()), want);
+            if (field)
+                EXPECT_EQ(field->text(), typed);
+        });
+        EXPECT_EQ(settledTexts(open.get()), english);
     }
 }
 

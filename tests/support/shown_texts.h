@@ -7,6 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QAbstractItemView>
 #include <QStringList>
 #include <QTableView>
 #include <QWidget>
@@ -34,6 +38,55 @@ inline QStringList shownTexts(QWidget *root)
     for (QTableView *table : root->findChildren<QTableView *>())
         for (int c = 0; c < table->model()->columnCount(); ++c)
             out << table->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+// Everything a person can read of a screen, sorted (a screen built anew may make its parts in
+// another order): labels, buttons, hints, tips, tab titles, menu entries, and the headings and
+// first rows' texts and tips of its lists and tables.
+inline QStringList everyShownText(QWidget *root)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            out << QStringLiteral("label ") + label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            out << QStringLiteral("button ") + button->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(w); edit && !edit->placeholderText().isEmpty())
+            out << QStringLiteral("hint ") + edit->placeholderText();
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                out << QStringLiteral("choice ") + box->itemText(i);
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                out << QStringLiteral("tab ") + tabs->tabText(i);
+        if (!w->toolTip().isEmpty())
+            out << QStringLiteral("tip ") + w->toolTip();
+        for (QAction *action : w->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("action ") + action->text();
+        if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                out << QStringLiteral("heading ") + model->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < std::min(model->rowCount(), 20); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                        if (const QString text = model->index(r, c).data(role).toString(); !text.isEmpty())
+                            out << QStringLiteral("cell ") + text;
+        }
+    }
+    for (QMenu *menu : root->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            if (!action->text().isEmpty())
+                out << QStringLiteral("entry ") + action->text();
+    out.sort();
     return out;
 }
 

@@ -71,6 +71,7 @@
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
+#include <shown_texts.h>
 #include <toast_log.h>
 #include <wiped_widget.h>
 
@@ -840,41 +841,6 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
     EXPECT_FALSE(contact->stripShown());
 }
 
-// The texts a user sees on a screen: labels, buttons, hints, tips, tab titles and menu entries of
-// what is shown, sorted (a screen built anew may make its parts in another order).
-QStringList shownTexts(QWidget *root)
-{
-    QStringList out;
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : std::as_const(widgets)) {
-        if (w != root && !w->isVisibleTo(root))
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
-            out << QStringLiteral("label ") + label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
-            out << QStringLiteral("button ") + button->text();
-        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty())
-            out << QStringLiteral("hint ") + edit->placeholderText();
-        if (auto *edit = qobject_cast<QPlainTextEdit *>(w); edit && !edit->placeholderText().isEmpty())
-            out << QStringLiteral("hint ") + edit->placeholderText();
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
-            for (int i = 0; i < tabs->count(); ++i)
-                out << QStringLiteral("tab ") + tabs->tabText(i);
-        if (!w->toolTip().isEmpty())
-            out << QStringLiteral("tip ") + w->toolTip();
-        for (QAction *action : w->actions())
-            if (!action->text().isEmpty())
-                out << QStringLiteral("action ") + action->text();
-    }
-    for (QMenu *menu : root->findChildren<QMenu *>())
-        for (QAction *action : menu->actions())
-            if (!action->text().isEmpty())
-                out << QStringLiteral("entry ") + action->text();
-    out.sort();
-    return out;
-}
-
 // Every screen of the inbox's columns and panels, open while the language switches to Chinese and
 // back, shows what one built in that language shows; the typed search and the chosen tab stay.
 TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
@@ -914,11 +880,11 @@ TEST_F(WorkspacePanels, TheScreensFollowALanguageSwitchAndKeepTheirState)
             return std::all_of(requests.cbegin(), requests.cend(),
                                [](const Standin::LoggedRequest &r) { return r.status != 0; });
         };
-        QStringList last = shownTexts(root);
+        QStringList last = MvTest::everyShownText(root);
         for (int same = 0, rounds = 0; same < 3 && rounds < 200; ++rounds) {
             waitUntil(answered);
             MvTest::spin(std::chrono::milliseconds(30));
-            QStringList now = shownTexts(root);
+            QStringList now = MvTest::everyShownText(root);
             same = now == last && answered() ? same + 1 : 0;
             last = std::move(now);
         }
