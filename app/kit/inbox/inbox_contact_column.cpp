@@ -88,8 +88,6 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
-    // The cards' own words ("no recent message", "Me") follow a language switch.
-    m_list->redrawOn(S::notifier(), &LanguageNotifier::languageChanged);
     auto *column = BoxLayout::column(this, {}, 0);
     // The bar, 42 high: the tune menu's button (current account), then the search field.
     auto *barBox = new QWidget(this);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "card_list.h"
 
+#include "kit/theme/tr.h"
 #include "kit/widgets/plain_tip.h"
 #include "press_hold.h"
 #include "util/box/box.h"
@@ -221,6 +222,9 @@ CardListBase::CardListBase(CardListModelBase *model, CardDelegateBase *delegate,
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setMouseTracking(true);
     addWidget(m_view);
+    // A card's own words (a stand-in for a missing name, "Yesterday") are made as it is painted:
+    // a language switch paints every card again.
+    Tr::onSwitch(this, [this] { redraw(); });
 
     auto *press = new PressHold(m_view);
     connect(press, &PressHold::clicked, this, &CardListBase::tapped);

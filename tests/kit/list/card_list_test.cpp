@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/list/card_list.h"
+#include "language_switch.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/widgets/plain_tip.h"
 #include "memory_box.h"
@@ -141,6 +142,19 @@ TEST_F(CardListTest, OneChangedRecordRedrawsItsRowOnly)
     cards->setRows(next);
     EXPECT_EQ(reset.size(), 1);
     EXPECT_EQ(cards->model()->keys(), (QStringList{"b", "c"}));
+}
+
+// A card's own words (a stand-in for a missing name, "Yesterday") are made as it is painted, so a
+// language switch paints every card again, with no change of its record.
+TEST_F(CardListTest, ALanguageSwitchPaintsEveryCardAgain)
+{
+    open();
+    cards->setRows(three());
+    settle();
+    MvTest::afterEachSwitch([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+        delegate->painted.clear();
+    });
 }
 
 // A box that the list follows redraws the cards of the keys it writes, not the others.
