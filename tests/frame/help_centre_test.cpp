@@ -20,10 +20,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QListView>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <hall_fixture.h>
+#include <language_switch.h>
 
 using namespace HallTest;
 
@@ -158,6 +160,38 @@ TEST_F(HelpCentre, OpeningAnArticleMarksItReadAndShowsIt)
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->articleShown());
     EXPECT_EQ(ribbons(again).first(), S::readed());
+}
+
+// A list scrolled down stays where it is while the language switches and when an article is opened
+// from it; its read marks read in the new language.
+TEST_F(HelpCentre, TheListKeepsItsScrollThroughASwitchAndAnOpening)
+{
+    QJsonObject help = server->state().helps.first();
+    for (int id = 100; id < 140; ++id) {
+        help[QStringLiteral("id")] = id;
+        help[QStringLiteral("title")] = QStringLiteral("Article %1").arg(id);
+        server->state().helps << help;
+    }
+    openHall();
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->listShown() && page->list()->model()->rowCount() > 40; }));
+    QScrollBar *bar = page->list()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
+    settle();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    MvTest::afterEachSwitch([&] {
+        settle();
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(ribbons(page).last(), S::unread());
+    });
+    const QModelIndex last = page->list()->model()->index(page->list()->model()->rowCount() - 1, 0);
+    Q_EMIT page->list()->clicked(last);
+    ASSERT_TRUE(waitUntil([&] { return page->articleShown(); }));
+    settle();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(ribbons(page).last(), S::readed());
 }
 
 TEST_F(HelpCentre, TheArticleShownFollowsALanguageSwitch)
