@@ -59,20 +59,6 @@ inline void afterEachSwitch(const std::function<void()> &check)
     }
 }
 
-// A screen's texts (everyShownText) once two looks 30 ms apart agree: its loads answered and shown.
-inline QStringList settledTexts(QWidget *root)
-{
-    QStringList last = everyShownText(root);
-    for (int round = 0; round < 100; ++round) {
-        spin(std::chrono::milliseconds(30));
-        QStringList now = everyShownText(root);
-        if (now == last)
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
 // A screen of a table of screens that follow a language switch: its name and how to build one.
 struct NamedScreen
 {
@@ -81,9 +67,10 @@ struct NamedScreen
 };
 
 // Opens each screen in English with a "7" typed into its first field, switches to Chinese and
-// back while it is open, and expects it to show after each switch everything one opened in that
-// language (and typed into alike) shows, with the typed text kept. Chinese must read otherwise
-// than English: a screen of outside texts only proves nothing.
+// back while it is open, and expects it to come to show after each switch everything one opened
+// in that language (and typed into alike) shows, with the typed text kept. Both screens are looked
+// at again until they agree, so loads that answer late (or a list's delayed first load) decide
+// nothing. Chinese must read otherwise than English: a screen of outside texts only proves nothing.
 inline void expectEachFollowsASwitchAndKeepsTyping(std::span<const NamedScreen> screens)
 {
     const auto show = [](QWidget *w) {
@@ -99,25 +86,29 @@ inline void expectEachFollowsASwitchAndKeepsTyping(std::span<const NamedScreen> 
             }
         return nullptr;
     };
+    // The open screen comes to show what a fresh one of the language of the moment shows.
+    const auto expectAsFresh = [&](QWidget *open, const NamedScreen &screen) {
+        std::unique_ptr<QWidget> fresh = show(screen.make());
+        typeIntoFirstField(fresh.get());
+        if (!waitUntil([&] { return everyShownText(open) == everyShownText(fresh.get()); }))
+            EXPECT_EQ(everyShownText(open), everyShownText(fresh.get()));
+        return everyShownText(open);
+    };
     for (const NamedScreen &screen : screens) {
         SCOPED_TRACE(screen.name);
         std::unique_ptr<QWidget> open = show(screen.make());
         QLineEdit *field = typeIntoFirstField(open.get());
         const QString typed = field ? field->text() : QString();
-        const QStringList english = settledTexts(open.get());
+        const QStringList english = expectAsFresh(open.get(), screen);
         int switches = 0;
         afterEachSwitch([&] {
-            std::unique_ptr<QWidget> fresh = show(screen.make());
-            typeIntoFirstField(fresh.get());
-            const QStringList want = settledTexts(fresh.get());
+            const QStringList shown = expectAsFresh(open.get(), screen);
             if (++switches == 1)
-                EXPECT_NE(want, english) << "the screen shows catalogue texts";
-            if (!waitUntil([&] { return everyShownText(open.get()) == want; }))
-                EXPECT_EQ(everyShownText(open.get()), want);
+                EXPECT_NE(shown, english) << "the screen shows catalogue texts";
             if (field)
                 EXPECT_EQ(field->text(), typed);
         });
-        EXPECT_EQ(settledTexts(open.get()), english);
+        expectAsFresh(open.get(), screen); // English again
     }
 }
 

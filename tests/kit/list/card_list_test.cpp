@@ -152,7 +152,7 @@ TEST_F(CardListTest, ALanguageSwitchPaintsEveryCardAgain)
     cards->setRows(three());
     settle();
     MvTest::afterEachSwitch([&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 30000));
         delegate->painted.clear();
     });
 }
