@@ -165,8 +165,9 @@ struct PickerSpec
     PickerTicks ticks = PickerTicks::Kept;
     PickerSubmit submit = PickerSubmit::AsTicked;
     // A pre-selected id that no load has listed stays chosen (it is counted); set, Submit answers it
-    // too, after the ticked records, as the record this makes of the id. Unset, it is not answered.
-    std::function<T(const QVariant &id)> unlisted{};
+    // too, after the ticked records, as the record this makes of the id (none: not answered). Unset,
+    // it is not answered.
+    std::function<std::optional<T>(const QVariant &id)> unlisted{};
     // Where the records come from, when it tells of its changes (a box): given the open picker and
     // what lists the records again, it calls that after every change until the picker closes. The
     // choice stays.
@@ -404,7 +405,18 @@ private:
         return keys;
     }
 
-    int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
+    // The chosen records, and the pre-selected ids no load has listed; where the kind makes their
+    // records, only those it makes.
+    int chosenCount() const
+    {
+        if (!m_spec.unlisted || m_pending.isEmpty())
+            return m_chosen.size() + int(m_pending.size());
+        int held = 0;
+        for (const QVariant &id : std::as_const(m_spec.preselected))
+            if (m_pending.holds(PickRules::key(id)) && m_spec.unlisted(id))
+                ++held;
+        return m_chosen.size() + held;
+    }
 
     static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
                                      QVariant initial)
@@ -515,7 +527,8 @@ private:
                 const QString key = PickRules::key(id);
                 if (m_pending.holds(key) && !answered.contains(key)) {
                     answered.insert(key);
-                    chosen.append(m_spec.unlisted(id));
+                    if (std::optional<T> record = m_spec.unlisted(id))
+                        chosen.append(std::move(*record));
                 }
             }
         }

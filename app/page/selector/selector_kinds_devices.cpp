@@ -106,6 +106,29 @@ PickerSpec<Pickable<Model>> deviceSpec(const DeviceArgs &args, int pageSize)
     return spec;
 }
 
+// A pre-selected device of the owner that the filters hide when a load starts the choice again
+// stays chosen, and Submit answers it as the box holds it.
+template<typename Model>
+std::function<std::optional<Pickable<Model>>(const QVariant &)> heldDevice(RecordBox<Model> (*box)(), qint64 owner,
+                                                                           qint64 fixedTarget)
+{
+    return [box, owner, fixedTarget](const QVariant &id) -> std::optional<Pickable<Model>> {
+        std::optional<Model> device = box().find(id.toLongLong());
+        if (!device || device->uid != owner)
+            return std::nullopt;
+        if constexpr (std::is_same_v<Model, BrowserModel>) {
+            if (fixedTarget != 0 && device->target != fixedTarget)
+                return std::nullopt;
+        } else {
+            (void)fixedTarget; // a phone has no platform to fix
+        }
+        Pickable<Model> row;
+        row.record = std::move(*device);
+        row.selected = true;
+        return row;
+    };
+}
+
 } // namespace
 
 PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
@@ -113,6 +136,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     using Row = Pickable<BrowserModel>;
     PickerSpec<Row> spec = deviceSpec<BrowserModel>(args, 3000);
     spec.maxSize = QSize(900, 560);
+    spec.unlisted = heldDevice<BrowserModel>(&Boxes::browsers, args.ownerId, args.fixedTarget);
 
     PickerFilter status;
     status.label = &S::statue;
@@ -217,6 +241,7 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
 {
     using Row = Pickable<AndroidModel>;
     PickerSpec<Row> spec = deviceSpec<AndroidModel>(args, 50);
+    spec.unlisted = heldDevice<AndroidModel>(&Boxes::phones, args.ownerId, 0);
     spec.filters = {labelFilter()};
     const qint64 owner = args.ownerId;
     spec.query = [owner](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {

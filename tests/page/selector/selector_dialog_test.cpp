@@ -266,6 +266,32 @@ TEST_F(SelectorDialogTest, RefreshPutsTheChoiceBackToThePreselectedDevices)
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{4}));
 }
 
+// A refresh while a filter hides a pre-selected device: the device is still counted and Submit
+// answers it, with the rows ticked since; a device of another owner never is, pre-selected or not.
+TEST_F(SelectorDialogTest, APreselectedDeviceThatAFilterHidesAtARefreshIsAnswered)
+{
+    putDevices();
+    auto o = open(Selectors::browsers({Company, {4, 9}, false, 0}), 5);
+    choose(2, qint64(2), 3); // target: Facebook; device 4 is not
+    afterLoad([&] { QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton); });
+    settle(3);
+    ASSERT_EQ(rowCount(), 3);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "device 4, not the other owner's";
+    tap(0);
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    const QList<qint64> answered = idsOf(*o.outcome->value(), deviceId);
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_TRUE(answered.contains(4));
+    EXPECT_FALSE(answered.contains(9));
+
+    auto phones = open(Selectors::phones({Company, {4}, false, 0}), 0);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0));
+    finish(phones, view->submitButton());
+    ASSERT_TRUE(phones.outcome->has_value() && phones.outcome->value());
+    EXPECT_TRUE(phones.outcome->value()->isEmpty()) << "no such phone in the box";
+}
+
 TEST_F(SelectorDialogTest, TemplatesArePagedAndTicksSurvivePages)
 {
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("message_templates")];
