@@ -12,6 +12,7 @@
 #include "kit/toast/toast_slot.h"
 #include "kit/widgets/title_row.h"
 #include "kit/widgets/toggle_switch.h"
+#include "language_switch.h"
 #include "loopback_proxy.h"
 #include "menu_text_colour.h"
 #include "model/label_model.h"
@@ -20,6 +21,7 @@
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_google_map_page.h"
 #include "page/android/android_info_page.h"
+#include "page/android/android_maintain_page.h"
 #include "page/android/android_phone_card.h"
 #include "page/android/android_proxy_page.h"
 #include "page/android/android_screens.h"
@@ -809,6 +811,22 @@ TEST_F(AndroidScreens, OpenMenusFollowALanguageSwitch)
         menu->close();
         QApplication::processEvents();
     }
+}
+
+// The phone's dashboard and the screens opened from it follow a language switch while they are
+// open: each shows the texts that one opened in that language shows.
+TEST_F(AndroidScreens, ThePhoneScreensFollowALanguageSwitch)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    const std::function<QWidget *()> screens[] = {
+        [] { return new AndroidInfoPage(403); },
+        [] { return new AndroidDirPage(401); },
+        [] { return new AndroidGoogleMapPage(403); },
+        [] { return new AndroidProxyPage(403); },
+        [] { return new AndroidSettingPage(403); },
+        [] { return new AndroidMaintainPage(androidMaintainRows().at(3), 403); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 } // namespace

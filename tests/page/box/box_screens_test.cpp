@@ -15,6 +15,7 @@
 #include "page/box/box_manager_page.h"
 #include "page/box/box_widgets.h"
 #include "page/box/launch_log_page.h"
+#include "page/box/box_create_page.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_room_state.h"
 #include "page/box/remote_android.h"
@@ -27,6 +28,7 @@
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
+#include "language_switch.h"
 #include "shown_texts.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
@@ -55,6 +57,24 @@ namespace {
 class BoxScreensTest : public BoxTest::BoxFixture
 {
 };
+
+// The creation form, the launch log and the live rooms follow a language switch while they are
+// open: each shows the texts that one opened in that language shows.
+TEST_F(BoxScreensTest, FormsAndLogFollowALanguageSwitch)
+{
+    SimLaunchModel line;
+    line.num = QStringLiteral("3");
+    line.at = 100;
+    line.action = QStringLiteral("Launch Start");
+    MytSimModelExt::addLaunchLine(line);
+    const std::function<QWidget *()> screens[] = {
+        [] { return new AndroidMytCreate(); },
+        [] { return new AndroidLaunchLog(); },
+        [] { return new LiveBoxPage(nullptr); },
+        [] { return new LiveRoomPage(QStringLiteral("room-1")); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
+}
 
 TEST_F(BoxScreensTest, LaunchLogFiltersByPosition)
 {

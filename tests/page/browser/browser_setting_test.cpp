@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
 #include "generated/l10n.h"
+#include "language_switch.h"
+#include "page/browser/browser_create.h"
+#include "page/browser/browser_fb_live_check.h"
+#include "page/browser/browser_info.h"
+#include "page/browser/browser_proxy_betch_set.h"
 #include "page/browser/browser_setting.h"
 #include "kit/pick/picker_field.h"
 #include "page/browser/secret_field.h"
@@ -226,4 +231,20 @@ TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
     EXPECT_TRUE(run(std::move(save)).ok);
     ASSERT_EQ(changes().size(), 1);
     EXPECT_EQ(changes()[0][QStringLiteral("name")].toString(), QStringLiteral("saved while gone"));
+}
+
+// The settings of a remote and of a local profile, the creation form, the help page, the live
+// check and the batch proxy form follow a language switch while they are open: each shows the
+// texts that one opened in that language shows.
+TEST_F(BrowserSettings, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new BrowserSetting(21); },
+        [] { return new BrowserSetting(22); },
+        [] { return new BrowserCreate(); },
+        [] { return new BrowserInfo(); },
+        [] { return new BrowserFbLiveCheck(); },
+        [] { return new BrowserProxyBetchSet(); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }

@@ -19,6 +19,7 @@
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "model/country_model.h"
+#include "language_switch.h"
 #include "menu_text_colour.h"
 #include "page/collect/collect_pages.h"
 #include "picker_answers.h"
@@ -286,6 +287,22 @@ TEST_F(CollectSearchPages, MapPathsSayWhetherTheDeviceIsAPhone)
         ASSERT_TRUE(run(CollectApi::exportDelAll(c.kind->code, c.device)).ok);
         EXPECT_EQ(lastRequest().segments.mid(3), (QStringList{"delall", c.kind->code, device}));
     }
+}
+
+// A job page follows a language switch while it is open, on each of its tabs: it shows the texts
+// that one opened in that language on that tab shows.
+TEST_F(CollectSearchPages, EveryTabFollowsALanguageSwitch)
+{
+    const Collect::CollectKind *gmap = Collect::kind(QStringLiteral("gmap"));
+    std::vector<std::function<QWidget *()>> screens;
+    for (int tab = 0; tab < 5; ++tab)
+        screens.emplace_back([gmap, tab] {
+            auto *page = new CollectJobPage(*gmap, 41, true);
+            page->setObjectName(QStringLiteral("tab %1").arg(tab));
+            page->selectTab(tab);
+            return page;
+        });
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 TEST_F(CollectSearchPages, TheBuilderTabStartsEmptyEachTime)

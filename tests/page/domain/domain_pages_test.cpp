@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_fixture.h"
 #include "generated/l10n.h"
+#include "language_switch.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/widgets/line_number_edit.h"
 #include "toast_log.h"
@@ -41,6 +42,18 @@ protected:
         Tools::setDomainJobTimings(timings);
     }
 };
+
+// The search screen and its two halves follow a language switch while they are open: each shows
+// the texts that one opened in that language shows.
+TEST_F(DomainScreen, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new DomainBoxPage(); },
+        [] { return new DomainDataBox(); },
+        [] { return new DomainWorkBox(); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
+}
 
 TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
 {

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "language_switch.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/widgets/side_menu_shell.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
+#include "page/hub/hub_cards.h"
 #include "page/hub/hub_pages.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
@@ -270,6 +272,19 @@ TEST_F(HubPages, CardTextsFollowTheirKeys)
     page = showHub(QStringLiteral("whatsapp"));
     page->choose(HubPage::Fetch);
     EXPECT_EQ(page->cardPage()->cardButtons().at(0)->accessibleName(), QStringLiteral("Registration Query "));
+}
+
+// The hubs and their card pages follow a language switch while they are open: each shows the
+// texts that one opened in that language shows.
+TEST_F(HubPages, HubsFollowALanguageSwitch)
+{
+    putDevice(301, 2);
+    std::vector<std::function<QWidget *()>> screens;
+    for (const HubCards::Hub &hub : HubCards::hubs())
+        screens.emplace_back([&hub] { return new HubPage(hub); });
+    for (const HubCards::Menu &menu : HubCards::menus())
+        screens.emplace_back([&menu] { return new HubCardPage(menu); });
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 } // namespace

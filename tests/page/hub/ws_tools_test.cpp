@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <collect_fixture.h>
+#include <language_switch.h>
 #include <toast_log.h>
 
 using namespace ApiTest;
@@ -190,6 +191,19 @@ TEST_F(WsTools, SentMessagesOpenFromAWeeksAnswerThenAskAgainPastFifteenSeconds)
     ASSERT_TRUE(waitUntil([&] { return server->requestsTo(path).size() == asked + 1; }));
     EXPECT_TRUE(settleRequests());
     EXPECT_EQ(server->requestsTo(path).size(), asked + 1);
+}
+
+// The template list, the call settings and the direct-sending screens follow a language switch
+// while they are open: each shows the texts that one opened in that language shows.
+TEST_F(WsTools, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new AdvTemplatePage(); },
+        [] { return new CallSettingPage(); },
+        [] { return new MessageListPage(); },
+        [] { return new AdvDirectPage(); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 TEST_F(WsTools, CallSettingsSaveFallbacksAndBoundsInPlaceOfWhatWasTyped)

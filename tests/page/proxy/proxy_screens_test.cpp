@@ -9,6 +9,7 @@
 #include "kit/pick/picker_view.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/widgets/toggle_switch.h"
+#include "language_switch.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_delay_check.h"
 #include "page/proxy/proxy_detail_box.h"
@@ -128,6 +129,18 @@ TEST(ProxyDelayBadge, ToneByDelay)
 
 // The group menu held open through a language switch shows "All" in the new language, the groups'
 // names as written and the chosen group still ticked.
+// The pool, a new entry's editor and the import follow a language switch while they are open:
+// each shows the texts that one opened in that language shows.
+TEST_F(ProxyScreens, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new ProxyListPage(); },
+        [] { return new ProxyChangePage(true, std::nullopt, 0); },
+        [] { return new ProxyImportCommonPage(); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
+}
+
 TEST_F(ProxyScreens, TheOpenGroupMenuFollowsALanguageSwitch)
 {
     const auto restore = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "held_workers.h"
+#include "language_switch.h"
 #include "paint_count.h"
 #include "../timer/timer_fixture.h"
 #include "generated/l10n.h"
@@ -183,6 +184,24 @@ TEST_F(StorePages, AccountCardsFollowALanguageSwitch)
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     S::load(S::localeForLang(QStringLiteral("zh")));
     EXPECT_TRUE(waitUntil([&] { return paints.seen() > 0; }));
+}
+
+// The store's screens follow a language switch while they are open: each shows the texts that
+// one opened in that language shows.
+TEST_F(StorePages, ScreensFollowALanguageSwitch)
+{
+    const std::function<QWidget *()> screens[] = {
+        [] { return new StoreBoxPage(nullptr); },
+        [] { return new ProductCreatePage(); },
+        [] { return new ProductListPage(); },
+        [] { return new ProductPublishPage(ProductPublishPage::batch({17, 18})); },
+        [] { return new ProductPublishPage(ProductPublishPage::singleAccount(301)); },
+        [] { return new MarketLocationPanel(305); },
+        [] { return new WaitingPublishPanel(301); },
+        [] { return new ProductManagerPage(305); },
+        [] { return new LocationChangePage(301); },
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
 // One photo at a time, the next sliding in, and back to the first after the last.
