@@ -243,7 +243,8 @@ QMenu *menu(QWidget *page, QWidget *anchor)
     auto *out = new EntryMenu(anchor);
     out->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry &e : Entries) {
-        QAction *a = out->addAction(entryText(e));
+        QAction *a = out->addAction(QString());
+        Tr::text(a, [&e] { return entryText(e); });
         a->setData(QString::fromLatin1(e.value));
         // The one entry that destroys devices stands out in red, its mark and its text.
         if (qstrcmp(e.value, "delete") == 0) {

@@ -567,6 +567,14 @@ TEST_F(BrowserList, OpenMenusFollowALanguageSwitch)
         {"platform", page->platformButton(), [] { return QStringList{S::selAll()}; }},
         {"label", page->labelButton(), [] { return QStringList{S::selAll()}; }},
         {"sort", sort, [] { return QStringList{S::name(), S::createAt()}; }},
+        {"batch", page->batchButton(),
+         [] {
+             return QStringList{S::relogin() + QLatin1Char('[') + S::clearAll() + QLatin1Char(']'), S::relogin(),
+                                S::syncCookie(), S::copyEnv(), S::proxyBetchSet(), S::betchSyncAccount(),
+                                S::betchSyncFbFriend(), S::betchSyncFbGroup(), S::betchSyncFbGroupChat(),
+                                S::checkFbLive(), S::betchLabel(), S::betchWindow(), S::betchWebBlock(),
+                                S::betchLaunch(), S::bdelete()};
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
