@@ -5,7 +5,6 @@
 #include "api/browser_api.h"
 #include "browser_ext_views.h"
 #include "generated/l10n.h"
-#include "generated/language_notifier.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
@@ -63,8 +62,6 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     Boxes::browsers().listen({m_id}, this, [this] { rebuild(); });
     Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
     connect(m_state, &PlatformPageState::proxyChanged, this, [this] { refreshProxyText(); });
-    // The page is built from the record in the current language: a new language builds it anew.
-    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { rebuild(); });
     // The device chosen again in its list: the page itself shows again, whatever was opened over it.
     if (Router *router = Navigation::router())
         connect(router, &Router::reselected, this, [this](const QString &location) {

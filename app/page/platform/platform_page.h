@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/theme/tr.h"
 #include "platform_page_spec.h"
 
 #include <QCoro/QCoroTask>
@@ -63,7 +64,7 @@ private:
     QWidget *buildSecondLine(const BrowserModel &device);
     QWidget *buildLiveColumn(const BrowserModel &device);
     QWidget *buildTiles();
-    void addAction(QWidget *bar, char32_t glyph, const QString &key, const QString &text, std::function<void()> tap);
+    void addAction(QWidget *bar, char32_t glyph, const QString &key, Tr::Make text, std::function<void()> tap);
     void refreshWaiting();
     void refreshProxyText();
 

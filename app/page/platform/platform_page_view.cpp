@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// The widgets of the device page, built anew from the device's record at each change.
+// The widgets of the device page, built anew from the device's record at each change; their
+// texts follow the language.
 #include "browser_ext_views.h"
 #include "generated/l10n.h"
 #include "header_layout.h"
@@ -8,6 +9,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/entry_menu.h"
@@ -64,11 +66,12 @@ QLabel *elided(const QString &text, int width, QWidget *parent, const QString &n
     return label;
 }
 
-QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWidget *parent)
+QWidget *glyphLabel(char32_t glyph, const QColor &color, Tr::Make tip, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, color, label->devicePixelRatioF()));
-    label->setToolTip(PlainTip::of(tip));
+    if (tip)
+        Tr::toolTip(label, [tip = std::move(tip)] { return PlainTip::of(tip()); });
     return label;
 }
 
@@ -84,7 +87,8 @@ QWidget *PlatformPage::buildEmpty()
     leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
     leaf->setScaledContents(true);
     column->addWidget(leaf, 0, Qt::AlignHCenter);
-    auto *text = new QLabel(S::selectOneItem(), empty);
+    auto *text = new QLabel(empty);
+    Tr::text(text, &S::selectOneItem);
     text->setObjectName(QStringLiteral("EmptyText"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -106,10 +110,10 @@ QWidget *PlatformPage::buildBody(const BrowserModel &device)
     return body;
 }
 
-void PlatformPage::addAction(QWidget *bar, char32_t glyph, const QString &key, const QString &text,
-                             std::function<void()> tap)
+void PlatformPage::addAction(QWidget *bar, char32_t glyph, const QString &key, Tr::Make text, std::function<void()> tap)
 {
-    QAbstractButton *button = textButton(glyph, text, bar);
+    QAbstractButton *button = textButton(glyph, QString(), bar);
+    Tr::text(button, std::move(text));
     button->setObjectName(key);
     connect(button, &QAbstractButton::clicked, this, [tap = std::move(tap)] { tap(); });
     bar->layout()->addWidget(button);
@@ -134,13 +138,14 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
 
     const auto profile = m_state->profile();
     if (profile && !profile->headless)
-        addAction(bar, Icons::Fa::WindowRestore, QStringLiteral("showWindow"), S::showWindow(), [this] { windowTop(); });
+        addAction(bar, Icons::Fa::WindowRestore, QStringLiteral("showWindow"), &S::showWindow, [this] { windowTop(); });
     auto addPageButtons = [&] {
         for (const PlatformPageSpec::Button &b : m_spec.buttons) {
             if (b.shown && !b.shown(device))
                 continue;
             const QString key = QString::fromLatin1(b.label);
-            const QString text = b.fixedLabel ? key : S::text(key);
+            const Tr::Make text = b.fixedLabel ? Tr::Make([key] { return key; })
+                                               : Tr::Make([key] { return S::text(key); });
             const QString location = under(m_id, b.segment);
             addAction(bar, Icons::Fa::FileLines, key, text, [location] { Navigation::go(location); });
         }
@@ -148,13 +153,13 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     if (!m_spec.buttonsAfterTask)
         addPageButtons();
     if (m_spec.sync != PlatformPageSpec::Sync::None)
-        addAction(bar, Icons::Fa::RightLeft, QStringLiteral("syncAccount"), S::syncAccount(), [this] { syncAccount(); });
-    addAction(bar, Icons::Fa::ListCheck, QStringLiteral("task"), S::task(),
+        addAction(bar, Icons::Fa::RightLeft, QStringLiteral("syncAccount"), &S::syncAccount, [this] { syncAccount(); });
+    addAction(bar, Icons::Fa::ListCheck, QStringLiteral("task"), &S::task,
               [this] { Navigation::go(under(m_id, "browser_deze_tasks")); });
     if (m_spec.buttonsAfterTask)
         addPageButtons();
-    addAction(bar, Icons::Fa::Gear, QStringLiteral("setting"), S::setting(), [this] { openSetting(); });
-    addAction(bar, Icons::Fa::ArrowsRotate, QStringLiteral("settingFresh"), S::settingFresh(),
+    addAction(bar, Icons::Fa::Gear, QStringLiteral("setting"), &S::setting, [this] { openSetting(); });
+    addAction(bar, Icons::Fa::ArrowsRotate, QStringLiteral("settingFresh"), &S::settingFresh,
               [this] { refreshDevice(); });
 
     auto *more = new QToolButton(bar);
@@ -163,18 +168,19 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     more->setAutoRaise(true);
     more->setPopupMode(QToolButton::InstantPopup);
     auto *popup = new EntryMenu(more);
-    auto entry = [&](const char *value, const QString &text) {
-        QAction *a = popup->addAction(text);
+    auto entry = [&](const char *value, Tr::Make text) {
+        QAction *a = popup->addAction(QString());
+        Tr::text(a, std::move(text));
         a->setData(QString::fromLatin1(value));
         connect(a, &QAction::triggered, this, [this, value] { menu(QString::fromLatin1(value)); });
         m_menu << a;
     };
     if (m_spec.facebook)
-        entry("homepage", S::fbpage());
-    entry("cleanFinger", S::resetFinger());
+        entry("homepage", &S::fbpage);
+    entry("cleanFinger", &S::resetFinger);
     if (m_spec.facebook)
-        entry("relogin", S::relogin2());
-    entry("delete", S::delete_());
+        entry("relogin", &S::relogin2);
+    entry("delete", &S::delete_);
     // Destroys the device: in red, its mark and its text.
     m_menu.last()->setIcon(Icons::faIcon(Icons::Fa::Trash, 16, Theme::Danger));
     EntryMenu::setLook(m_menu.last(), EntryMenu::Look::Danger);
@@ -238,9 +244,11 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     row->addLayout(info, 1);
 
     auto *switchBox = new QHBoxLayout;
-    switchBox->addWidget(new QLabel(S::taskTurn(), card));
+    auto *taskTurn = new QLabel(card);
+    Tr::text(taskTurn, &S::taskTurn);
+    switchBox->addWidget(taskTurn);
     m_taskSwitch = new ToggleSwitch(card);
-    m_taskSwitch->setToolTip(S::taskTurn());
+    Tr::toolTip(m_taskSwitch, &S::taskTurn);
     m_taskSwitch->setObjectName(QStringLiteral("taskRun"));
     m_taskSwitch->setChecked(device.taskRun);
     connect(m_taskSwitch, &QCheckBox::clicked, this, [this](bool on) { switchTaskRun(on); });
@@ -255,7 +263,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     startStop->setIconSize({36, 36});
     startStop->setAutoRaise(true);
     startStop->setCursor(Qt::PointingHandCursor);
-    startStop->setToolTip(device.isOnline ? S::ctsp() : S::ctst());
+    Tr::toolTip(startStop, device.isOnline ? &S::ctsp : &S::ctst);
     connect(startStop, &QToolButton::clicked, this, [this] { startOrStop(); });
     m_startStop = startStop;
     row->addWidget(startStop);
@@ -271,7 +279,7 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
         home->setObjectName(QStringLiteral("copyHome"));
         home->setIcon(Icons::faIcon(Icons::Fa::House, 14, Green));
         home->setAutoRaise(true);
-        home->setToolTip(S::copyMainPage());
+        Tr::toolTip(home, &S::copyMainPage);
         const QString address = device.home;
         connect(home, &QToolButton::clicked, this, [this, address] {
             QGuiApplication::clipboard()->setText(address);
@@ -283,20 +291,22 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     if (QWidget *host = BrowserExt::getManagerStatue(device, line))
         row->addWidget(host);
     if (m_spec.facebook && device.market)
-        row->addWidget(glyphLabel(Icons::Fa::CartShopping, Green, S::store(), line));
-    row->addWidget(glyphLabel(Icons::Fa::Wifi, device.isOnline ? Green : Grey, QString(), line));
+        row->addWidget(glyphLabel(Icons::Fa::CartShopping, Green, &S::store, line));
+    row->addWidget(glyphLabel(Icons::Fa::Wifi, device.isOnline ? Green : Grey, {}, line));
     if (QWidget *chip = BrowserExt::labelItem(device, line, false))
         row->addWidget(chip);
     if (m_spec.facebook && device.target == PlatformCode::Facebook) {
-        const QString kind = (device.pubPage ? S::publicPage() : S::personPage()) + QStringLiteral("●");
-        row->addWidget(coloured(kind, device.pubPage ? Green : Theme::Text, true, line));
+        QLabel *kind = coloured(QString(), device.pubPage ? Green : Theme::Text, true, line);
+        Tr::text(kind,
+                 [pub = device.pubPage] { return (pub ? S::publicPage() : S::personPage()) + QStringLiteral("●"); });
+        row->addWidget(kind);
     }
     auto *id = coloured(QStringLiteral("ID:%1").arg(device.id), Theme::Text, true, line);
     row->addWidget(id);
     auto *waiting = new QPushButton(line);
     waiting->setFlat(true);
     waiting->setCursor(Qt::PointingHandCursor);
-    waiting->setToolTip(S::clickFreshRpa());
+    Tr::toolTip(waiting, &S::clickFreshRpa);
     auto *waitingRow = BoxLayout::row(waiting, {2, 0, 2, 0});
     m_waiting = coloured(QString(), Theme::Plain, true, waiting);
     m_waiting->setObjectName(QStringLiteral("waiting"));
@@ -320,7 +330,8 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     remote->setMinimumHeight(260);
     column->addWidget(remote, 1);
     if (const auto profile = m_state->profile()) {
-        auto *mode = new QPushButton(profile->headless ? S::changeNoHeadless() : S::changeHeadless(), live);
+        auto *mode = new QPushButton(live);
+        Tr::text(mode, profile->headless ? &S::changeNoHeadless : &S::changeHeadless);
         mode->setObjectName(QStringLiteral("Primary"));
         connect(mode, &QPushButton::clicked, this, [this] { switchWindowMode(); });
         m_windowMode = mode;
@@ -330,11 +341,14 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     notice->setFrameShape(QFrame::StyledPanel);
     auto *noticeColumn = new QVBoxLayout(notice);
     auto *head = new QHBoxLayout;
-    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, Theme::Warning, QString(), notice));
-    head->addWidget(coloured(S::notice(), Theme::Ink, true, notice));
+    head->addWidget(glyphLabel(Icons::Fa::TriangleExclamation, Theme::Warning, {}, notice));
+    QLabel *heading = coloured(QString(), Theme::Ink, true, notice);
+    Tr::text(heading, &S::notice);
+    head->addWidget(heading);
     head->addStretch();
     noticeColumn->addLayout(head);
-    auto *text = new QLabel(S::bwinnotice(), notice);
+    auto *text = new QLabel(notice);
+    Tr::text(text, &S::bwinnotice);
     text->setWordWrap(true);
     noticeColumn->addWidget(text);
     column->addWidget(notice);

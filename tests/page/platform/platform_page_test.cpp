@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "icon_colour.h"
+#include "language_switch.h"
 #include "menu_text_colour.h"
 #include "api_fixture.h"
 #include "generated/l10n.h"
@@ -15,6 +16,7 @@
 #include "model/topic.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/platform/platform_page.h"
+#include "page/platform/platform_page_spec.h"
 #include "page/platform/platform_page_state.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/launcher_options.h"
@@ -36,9 +38,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -256,6 +260,48 @@ TEST_F(PlatformPageTest, FollowsTheLanguage)
     EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == chinese; }));
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == english; }));
+}
+
+// The pages follow a language switch while they are open, their open menu included: each shows
+// the texts that one opened in that language shows, and the menu stays open with its entries in
+// the new language.
+TEST_F(PlatformPageTest, PagesAndTheirOpenMenuFollowALanguageSwitch)
+{
+    BrowserModel facebook = device(301, 2, QStringLiteral("b-301"));
+    facebook.home = QStringLiteral("https://www.facebook.com/me");
+    facebook.market = true;
+    facebook.pubPage = true;
+    store(facebook);
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), true));
+    store(device(302, 1, QStringLiteral("b-302")));
+    store(device(303, 5, QStringLiteral("b-303")));
+    const auto pageOf = [](const char *screen, qint64 id) {
+        return [screen, id]() -> QWidget * {
+            return new PlatformPage(*PlatformPages::byScreen(QString::fromLatin1(screen)), id);
+        };
+    };
+    const std::function<QWidget *()> screens[] = {
+        pageOf("BrowserFacebookPage", 301),
+        pageOf("BrowserWhastAppPage", 302),
+        pageOf("BrowserTiktokPage", 303),
+        pageOf("BrowserTiktokPage", 399), // no such device: the empty page
+    };
+    MvTest::expectEachFollowsALanguageSwitch(screens);
+
+    open("BrowserFacebookPage", 301);
+    auto *more = page->findChild<QToolButton *>(QStringLiteral("more"));
+    ASSERT_NE(more, nullptr);
+    QTest::mouseClick(more, Qt::LeftButton);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }));
+    const QPointer<QMenu> shown(menu);
+    MvTest::afterEachSwitch([&] {
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisible()) << "the menu stays open";
+        EXPECT_EQ(MvTest::entryTexts(shown), (QStringList{S::fbpage(), S::resetFinger(), S::relogin2(), S::delete_()}));
+    });
+    if (shown)
+        shown->close();
 }
 
 // However many actions a page has, none is shortened and none covers the title: where they do not

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "generated/l10n.h"
 #include "hall_fixture.h"
+#include "language_switch.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
@@ -24,6 +25,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -264,6 +267,41 @@ TEST_F(PlatformTiles, AScreenOpenedOverThePageFollowsTheLanguage)
 
 // Facebook's Setting opens the form at its location under the page's, the page beneath it, and,
 // once it is closed, reads the device's proxy again, so a proxy chosen there shows at once.
+// A language switch shows the page in the new language where it was: the tiles stay scrolled as
+// they were.
+TEST_F(PlatformTiles, ALanguageSwitchKeepsTheTilesScrolled)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    server->state().tables[QStringLiteral("browsers")]
+        << QJsonObject{{QStringLiteral("id"), 4302},      {QStringLiteral("uid"), 1001},
+                       {QStringLiteral("uuid"), "p-4302"}, {QStringLiteral("target"), 2},
+                       {QStringLiteral("name"), "Facebook"}};
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    view->resize(1400, 500);
+    PlatformPage *page = showDevice(4302);
+    ASSERT_NE(page, nullptr);
+    const auto tileScroll = [&]() -> QScrollBar * {
+        const QList<QAbstractButton *> tiles = page->tileButtons();
+        if (tiles.isEmpty())
+            return nullptr;
+        for (QWidget *w = tiles.first()->parentWidget(); w; w = w->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(w))
+                return area->verticalScrollBar();
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return tileScroll() && tileScroll()->maximum() > 100; }));
+    tileScroll()->setValue(100);
+
+    MvTest::afterEachSwitch([&] {
+        ASSERT_TRUE(waitUntil([&] {
+            const QAbstractButton *setting = page->action(QStringLiteral("setting"));
+            return setting && setting->text() == S::setting();
+        }));
+        ASSERT_TRUE(waitUntil([&] { return tileScroll() && tileScroll()->maximum() > 100; }));
+        EXPECT_TRUE(waitUntil([&] { return tileScroll()->value() == 100; })) << tileScroll()->value();
+    });
+}
+
 TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
 {
     registerBrowserScreens(ScreenRegistry::instance()); // the form at its location
