@@ -813,16 +813,19 @@ TEST_F(AndroidScreens, OpenMenusFollowALanguageSwitch)
     }
 }
 
-// The phone's dashboard and the screens opened from it follow a language switch while they are
-// open: each shows the texts that one opened in that language shows.
+// The phone list, the phone's dashboard, the screens opened from it and the batch proxy form
+// follow a language switch while they are open: each shows the texts that one opened in that
+// language shows.
 TEST_F(AndroidScreens, ThePhoneScreensFollowALanguageSwitch)
 {
     run(AndroidSync::syncAllAndroidDevice(0));
     const std::function<QWidget *()> screens[] = {
+        [] { return new AndroidBoxPage(nullptr); },
         [] { return new AndroidInfoPage(403); },
         [] { return new AndroidDirPage(401); },
         [] { return new AndroidGoogleMapPage(403); },
         [] { return new AndroidProxyPage(403); },
+        [] { return new AndroidProxyBetchSet(); },
         [] { return new AndroidSettingPage(403); },
         [] { return new AndroidMaintainPage(androidMaintainRows().at(3), 403); },
     };

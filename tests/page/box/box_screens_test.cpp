@@ -58,7 +58,7 @@ class BoxScreensTest : public BoxTest::BoxFixture
 {
 };
 
-// The creation form, the launch log and the live rooms follow a language switch while they are
+// The creation form, the launch log, the live rooms and a phone's remote screen follow a language switch while they are
 // open: each shows the texts that one opened in that language shows.
 TEST_F(BoxScreensTest, FormsAndLogFollowALanguageSwitch)
 {
@@ -72,6 +72,7 @@ TEST_F(BoxScreensTest, FormsAndLogFollowALanguageSwitch)
         [] { return new AndroidLaunchLog(); },
         [] { return new LiveBoxPage(nullptr); },
         [] { return new LiveRoomPage(QStringLiteral("room-1")); },
+        [] { return new RemoteAndroid(AndroidModel{}); },
     };
     MvTest::expectEachFollowsALanguageSwitch(screens);
 }

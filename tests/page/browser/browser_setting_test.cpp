@@ -3,6 +3,7 @@
 #include "browser_fixture.h"
 #include "generated/l10n.h"
 #include "language_switch.h"
+#include "page/browser/browser_box_page.h"
 #include "page/browser/browser_create.h"
 #include "page/browser/browser_fb_live_check.h"
 #include "page/browser/browser_info.h"
@@ -233,12 +234,13 @@ TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
     EXPECT_EQ(changes()[0][QStringLiteral("name")].toString(), QStringLiteral("saved while gone"));
 }
 
-// The settings of a remote and of a local profile, the creation form, the help page, the live
+// The device list, the settings of a remote and of a local profile, the creation form, the help page, the live
 // check and the batch proxy form follow a language switch while they are open: each shows the
 // texts that one opened in that language shows.
 TEST_F(BrowserSettings, ScreensFollowALanguageSwitch)
 {
     const std::function<QWidget *()> screens[] = {
+        [] { return new BrowserBoxPage(nullptr); },
         [] { return new BrowserSetting(21); },
         [] { return new BrowserSetting(22); },
         [] { return new BrowserCreate(); },

@@ -289,19 +289,32 @@ TEST_F(CollectSearchPages, MapPathsSayWhetherTheDeviceIsAPhone)
     }
 }
 
-// A job page follows a language switch while it is open, on each of its tabs: it shows the texts
-// that one opened in that language on that tab shows.
+// A job page follows a language switch while it is open, on each of its tabs, the map points,
+// the keyword builders and the export among them: it shows the texts that one opened in that
+// language on that tab shows.
 TEST_F(CollectSearchPages, EveryTabFollowsALanguageSwitch)
 {
-    const Collect::CollectKind *gmap = Collect::kind(QStringLiteral("gmap"));
+    struct Job
+    {
+        const char *code;
+        qint64 device;
+        bool forPhone;
+    };
     std::vector<std::function<QWidget *()>> screens;
-    for (int tab = 0; tab < 5; ++tab)
-        screens.emplace_back([gmap, tab] {
-            auto *page = new CollectJobPage(*gmap, 41, true);
-            page->setObjectName(QStringLiteral("tab %1").arg(tab));
-            page->selectTab(tab);
-            return page;
-        });
+    for (const Job &job : {Job{"gmap", 41, true}, Job{"google", 51, false}, Job{"facebook_post_contact", 53, false}}) {
+        const Collect::CollectKind *kind = Collect::kind(QString::fromLatin1(job.code));
+        ASSERT_NE(kind, nullptr) << job.code;
+        for (int tab = 0; tab < 5; ++tab)
+            screens.emplace_back([this, kind, job, tab] {
+                auto *page = new CollectJobPage(*kind, job.device, job.forPhone);
+                page->setObjectName(QStringLiteral("%1, tab %2").arg(kind->code).arg(tab));
+                page->resize(1400, 800);
+                page->show();
+                EXPECT_TRUE(waitUntil([page] { return page->loaded(); })) << kind->code.toStdString();
+                page->selectTab(tab);
+                return page;
+            });
+    }
     MvTest::expectEachFollowsALanguageSwitch(screens);
 }
 
