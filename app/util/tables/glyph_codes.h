@@ -193,6 +193,7 @@ inline constexpr char32_t YouTubePlay = 0xF16A; // YouTube's play button
 } // namespace Brand
 namespace Md {
 inline constexpr char32_t Check = 0xE5CA;
+inline constexpr char32_t ClearAll = 0xE0B8; // three lines stepped to the left
 inline constexpr char32_t ErrorOutline = 0xE001;
 inline constexpr char32_t WarningAmber = 0xF083;
 inline constexpr char32_t SmsFailed = 0xE626;

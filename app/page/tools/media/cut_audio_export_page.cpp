@@ -47,8 +47,7 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     QPushButton *help =
         MediaCards::barButton(this, Icons::Fa::Book, Theme::HelpGreen, &S::useHelp, QStringLiteral("audioHelp"));
     Theme::setLook(help, Theme::Look::HelpGreen);
-    QPushButton *clear =
-        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("audioClear"));
+    QPushButton *clear = MediaCards::clearAllButton(this, QStringLiteral("audioClear"));
     QPushButton *select = MediaCards::barButton(this, Icons::Fa::ListCheck, Theme::Primary, &S::selectVideo,
                                                 QStringLiteral("audioSelect"));
     for (QPushButton *button : {help, clear, select}) {

@@ -61,8 +61,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
 
     QHBoxLayout *heading = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::imgVideo, &heading);
-    QPushButton *clear =
-        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("imgClear"));
+    QPushButton *clear = MediaCards::clearAllButton(this, QStringLiteral("imgClear"));
     QPushButton *select =
         MediaCards::barButton(this, Icons::Fa::ListCheck, Theme::Primary, &S::selectImg, QStringLiteral("imgSelect"));
     heading->addWidget(clear);

@@ -144,8 +144,7 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
 
     QHBoxLayout *bar = nullptr;
     QVBoxLayout *column = MediaCards::headedColumn(this, &S::betchCutVideo, &bar);
-    QPushButton *clear =
-        MediaCards::barButton(this, Icons::Fa::Trash, Theme::Primary, &S::clearAll, QStringLiteral("mixClear"));
+    QPushButton *clear = MediaCards::clearAllButton(this, QStringLiteral("mixClear"));
     auto *start = AiWidgets::primaryButton([] { return QStringLiteral(" ") + S::startCutMix(); }, this);
     start->setObjectName(QStringLiteral("mixStart"));
     start->setIcon(Icons::faIcon(Icons::Fa::Scissors, 14, Theme::OnDark));

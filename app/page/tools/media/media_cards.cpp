@@ -68,13 +68,27 @@ QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading)
     return column;
 }
 
-QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName)
+namespace {
+
+QPushButton *headingButton(QWidget *page, const QIcon &icon, Tr::Make text, const QString &objectName)
 {
-    auto *button = new QPushButton(Icons::faIcon(glyph, 14, color), QString(), page);
+    auto *button = new QPushButton(icon, QString(), page);
     Tr::text(button, [text = std::move(text)] { return QStringLiteral(" ") + text(); });
     button->setObjectName(objectName);
     button->setFlat(true);
     return button;
+}
+
+} // namespace
+
+QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName)
+{
+    return headingButton(page, Icons::faIcon(glyph, 14, color), std::move(text), objectName);
+}
+
+QPushButton *clearAllButton(QWidget *page, const QString &objectName)
+{
+    return headingButton(page, Icons::materialIcon(Icons::Md::ClearAll, 16, Theme::Primary), &S::clearAll, objectName);
 }
 
 QPushButton *startButton(QWidget *page, Tr::Make text, const QString &objectName, int glyph,

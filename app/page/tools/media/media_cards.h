@@ -35,6 +35,8 @@ QVBoxLayout *headedColumn(QWidget *page, Tr::Make title, QHBoxLayout **heading);
 
 // A flat button of a tool page's heading bar: its glyph, then a space and its text.
 QPushButton *barButton(QWidget *page, int glyph, const QColor &color, Tr::Make text, const QString &objectName);
+// The heading bar's "clear" with the clear-all mark (Material Icons': Font Awesome has none).
+QPushButton *clearAllButton(QWidget *page, const QString &objectName);
 
 // A tool page's main button, with its glyph, floating in the corner (see placeCornerButton):
 // clicked calls start, and it is greyed while job runs, one run at a time.

@@ -38,6 +38,7 @@ TEST_F(AudioExportPageTest, OpensFromTheToolBoxAndPicksVideosWithStills)
     ASSERT_TRUE(page);
     EXPECT_EQ(Settings::box().get("exportAudio").toString(), "audio_export");
     EXPECT_EQ(page->videos.size(), 1);
+    EXPECT_TRUE(showsClearAll(page, "audioClear"));
     QTest::mouseClick(page->findChild<QPushButton *>("audioClear"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(MediaKeys::audioExportSel.get().isEmpty());

@@ -74,6 +74,7 @@ TEST_F(ImgVideoPageTest, OpensFromTheToolBoxWithItsStartingState)
     EXPECT_EQ(page->findChild<QToolButton *>("imgTransition")->text(), S::random());
     EXPECT_EQ(page->findChild<QPushButton *>("imgSound")->text(), S::sel());
     EXPECT_FALSE(page->findChild<QToolButton *>("imgSoundDelete")->isVisible());
+    EXPECT_TRUE(showsClearAll(page, "imgClear"));
     // the missing picture is not shown, and the stored list is left as it was
     ASSERT_EQ(page->pictures.size(), 1);
     EXPECT_EQ(page->cardGrid()->rows().size(), 1);

@@ -4,11 +4,14 @@
 
 #include "../../../util/media/fake_runner.h"
 #include "../ai/ai_fixture.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "page/tools/media/cut_video_mix_page.h"
 #include "page/tools/media/media_screens.h"
 #include "util/media/media_runner.h"
 #include "util/media/video_mix.h"
 
+#include <QPushButton>
 #include <temp_folder.h>
 
 
@@ -56,6 +59,15 @@ protected:
             ++foldersAsked;
             co_return QString(folderAnswer); // a copy: QCoro's co_return moves from a named value
         };
+    }
+
+    // Whether the page's heading button of that name carries the clear-all mark.
+    static bool showsClearAll(QWidget *page, const char *name)
+    {
+        const auto *button = page->findChild<QPushButton *>(QLatin1String(name));
+        const auto drawn = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 1.0).toImage(); };
+        return button
+            && drawn(button->icon()) == drawn(Icons::materialIcon(Icons::Md::ClearAll, 16, Theme::Primary));
     }
 
     MvTest::FakeRunner fake;

@@ -106,6 +106,7 @@ TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
     MediaKeys::mixVideo.set({{"a.mp4", 4, "/m/a.mp4", ""}});
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
+    EXPECT_TRUE(showsClearAll(page, "mixClear"));
     EXPECT_EQ(page->cutField->text(), "5");
     EXPECT_EQ(page->splitField->text(), "3");
     EXPECT_EQ(page->widthField->text(), "1080");
