@@ -241,7 +241,8 @@ void ProductPublishPage::buildFields()
         for (const Product &p : chosen)
             m_products << p.record;
     };
-    m_productField = pickerField(std::move(products), &S::productList, &S::productSel, this);
+    // The product field's own texts, as every product field's.
+    m_productField = pickerField(std::move(products), &S::product, &S::productSel, this);
     m_productField->setObjectName(QStringLiteral("publishProducts"));
     if (m_single) {
         m_productSlot->insertWidget(0, m_productField);

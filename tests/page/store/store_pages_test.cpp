@@ -537,6 +537,9 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     Settings::fbProducts.set(catalogue);
     auto *page = show(new ProductPublishPage(ProductPublishPage::batch({17, 18})));
     ASSERT_NE(page->productField(), nullptr);
+    const auto *fieldLabel = page->productField()->findChild<QLabel *>(QStringLiteral("PickerFieldLabel"));
+    ASSERT_NE(fieldLabel, nullptr);
+    EXPECT_EQ(fieldLabel->text(), S::product()) << "the product field's own label, not the title's";
     EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17"), QStringLiteral("P18")}));
     EXPECT_EQ(page->productField()->chipLines(), (QStringList{QStringLiteral("S17"), QStringLiteral("S18")}))
         << "the title over the SKU";
