@@ -16,6 +16,7 @@
 #include "state.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
+#include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,9 +24,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <plugin_registry.h>
+#include <wait.h>
 
 #include <chrono>
 #include <memory>
@@ -116,6 +120,20 @@ inline ::testing::AssertionResult sendLanguagesAt13(InboxComposer &composer)
     if (language->font().pointSize() != 13 || language->view()->font().pointSize() != 13)
         return ::testing::AssertionFailure() << "entries at " << language->font().pointSize() << " and "
                                              << language->view()->font().pointSize() << " points";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the composer shares its text under `input`: what is written there (as the emoji panel
+// writes) shows in the field, and a "!" typed after it is written there.
+inline ::testing::AssertionResult sharesTheInputText(InboxComposer &composer, const QString &written)
+{
+    WsChat::input.set(written);
+    if (!MvTest::waitUntil([&] { return composer.field()->toPlainText() == written; }))
+        return ::testing::AssertionFailure() << "written elsewhere, the field shows "
+                                             << composer.field()->toPlainText().toStdString();
+    QTest::keyClicks(composer.field(), QStringLiteral("!"));
+    if (WsChat::input.get() != written + QLatin1Char('!'))
+        return ::testing::AssertionFailure() << "typed, input holds " << WsChat::input.get().toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -46,6 +46,26 @@ PickerSpec<PickItem> spec()
     return spec;
 }
 
+// The records of spec() under `ticks`, record 2 pre-selected, asked for by a query that fails
+// while `fail` holds; under the first filter's value 1 a page lists its first three records.
+PickerSpec<PickItem> specThatCanFail(PickerTicks ticks, std::shared_ptr<bool> fail)
+{
+    PickerSpec<PickItem> s = spec();
+    s.ticks = ticks;
+    s.preselected = {QVariant(2)};
+    const auto inner = s.fetch;
+    s.fetch = nullptr;
+    s.query = [inner, fail](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
+        if (*fail)
+            co_return PageAnswer<PickItem>{false, QStringLiteral("down"), {}, 0};
+        PageAnswer<PickItem> answer = co_await inner(q.page, q.pageSize, QString());
+        if (q.filters.value(0).toInt() == 1)
+            answer.rows = answer.rows.mid(0, 3);
+        co_return answer;
+    };
+    return s;
+}
+
 class PickerTest : public MvTest::ViewTest
 {
 protected:
@@ -340,19 +360,7 @@ TEST_F(PickerTest, ListRowsDrawTheCircleTheirKindChooses)
 TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
 {
     auto fail = std::make_shared<bool>(false);
-    PickerSpec<PickItem> s = spec();
-    s.ticks = PickerTicks::PerLoad;
-    s.preselected = {QVariant(2)};
-    const auto inner = s.fetch;
-    s.fetch = nullptr;
-    s.query = [inner, fail](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
-        if (*fail)
-            co_return PageAnswer<PickItem>{false, QStringLiteral("down"), {}, 0};
-        PageAnswer<PickItem> answer = co_await inner(q.page, q.pageSize, QString());
-        if (q.filters.value(0).toInt() == 1)
-            answer.rows = answer.rows.mid(0, 3);
-        co_return answer;
-    };
+    PickerSpec<PickItem> s = specThatCanFail(PickerTicks::PerLoad, fail);
     s.filters = {PickerFilter{&S::cate, [] { return QList<PickerOption>{{S::all(), 0}, {QStringLiteral("few"), 1}}; },
                               {}, 0, false}};
     open(std::move(s));
@@ -394,16 +402,7 @@ TEST_F(PickerTest, PerLoadTicksGoWithEveryPageLoad)
 TEST_F(PickerTest, KeptTicksWithThePreselectedTickedAgainAtEachLoad)
 {
     auto fail = std::make_shared<bool>(false);
-    PickerSpec<PickItem> s = spec();
-    s.ticks = PickerTicks::KeptPreselectedAgain;
-    s.preselected = {QVariant(2)};
-    const auto inner = s.fetch;
-    s.fetch = nullptr;
-    s.query = [inner, fail](PickerQuery q) -> QCoro::Task<PageAnswer<PickItem>> {
-        if (*fail)
-            co_return PageAnswer<PickItem>{false, QStringLiteral("down"), {}, 0};
-        co_return co_await inner(q.page, q.pageSize, QString());
-    };
+    PickerSpec<PickItem> s = specThatCanFail(PickerTicks::KeptPreselectedAgain, fail);
     open(std::move(s));
     EXPECT_TRUE(ticked(1)) << "the pre-selected record";
     tap(1);

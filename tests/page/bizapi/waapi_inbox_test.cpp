@@ -522,11 +522,7 @@ TEST_F(WaapiInboxFixture, TheComposerSharesTheInputText)
     ASSERT_NE(pane->composer(), nullptr);
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty());
     const QString greeting = QStringLiteral("Hi \U0001F600");
-    WsChat::input.set(greeting);
-    ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText() == greeting; }))
-        << "written elsewhere, as the emoji panel does";
-    QTest::keyClicks(pane->composer()->field(), QStringLiteral("!"));
-    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!'));
+    ASSERT_TRUE(InboxTest::sharesTheInputText(*pane->composer(), greeting));
 
     const auto opened = [&](qint64 contact) {
         return waitUntil([&] {

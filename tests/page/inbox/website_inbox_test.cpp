@@ -533,11 +533,7 @@ TEST_F(WebsiteInboxFixture, TheComposerSharesTheInputText)
     ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the operator serves visitor 31";
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "opens empty";
     const QString greeting = QStringLiteral("Hi \U0001F600");
-    WsChat::input.set(greeting);
-    ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText() == greeting; }))
-        << "written elsewhere, as the emoji panel does";
-    QTest::keyClicks(pane->composer()->field(), QStringLiteral("!"));
-    EXPECT_EQ(WsChat::input.get(), greeting + QLatin1Char('!'));
+    ASSERT_TRUE(InboxTest::sharesTheInputText(*pane->composer(), greeting));
 
     // The visitor leaves the site while the reply is written: the pane is made again with the
     // visitor's new state, and the reply stays in the field.

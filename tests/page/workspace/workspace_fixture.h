@@ -27,6 +27,15 @@ protected:
         MvTest::store().browser->putRecord(QString::number(deviceId), device);
     }
 
+    // Shows a panel at the size given; whether it filled itself from what it asked for.
+    template<typename Panel>
+    static bool shownFilled(Panel &panel, QSize size)
+    {
+        panel.resize(size);
+        panel.show();
+        return MvTest::waitUntil([&] { return panel.filled(); });
+    }
+
     // Signs in, stores the device, loads its contacts and shows the panel of Ana's chat.
     std::unique_ptr<WsChatInfo> openContactPanel()
     {

@@ -511,9 +511,7 @@ TEST_F(WorkspacePanels, AboutSubmitSendsTheTextThenAsksForItBack)
     ToastLog toasts;
     qApp->installEventFilter(&toasts);
     WsChangeAbout page(302, QStringLiteral("15555550177"));
-    page.resize(600, 500);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    ASSERT_TRUE(shownFilled(page, {600, 500}));
     const auto commands = [&] {
         QList<QPair<qint64, QString>> out;
         for (const Standin::LoggedRequest &r : server.requests())
@@ -673,9 +671,7 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     storeDevice();
     Boxes::countries().put(232, ChatDemo::unitedStates(232));
     WsAccountInfo panel(302, QStringLiteral("15555550177"));
-    panel.resize(600, 500);
-    panel.show();
-    ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
+    ASSERT_TRUE(shownFilled(panel, {600, 500}));
     EXPECT_EQ(panel.title(), QStringLiteral("Morvane Shop"));
     EXPECT_EQ(panel.aboutText()->text(), QStringLiteral("Open 9 to 5"));
     // Under the header: the country's name beside its flag, then the WhatsApp mark.
@@ -791,9 +787,7 @@ TEST_F(WorkspacePanels, TheAccountHeaderRowIsDrawnLargeAndOnAStripForBusiness)
     signIn();
     storeDevice();
     WsAccountInfo panel(302, QStringLiteral("15555550177"));
-    panel.resize(600, 400);
-    panel.show();
-    ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
+    ASSERT_TRUE(shownFilled(panel, {600, 400}));
     QScrollArea *body = panel.findChild<QScrollArea *>();
     ASSERT_NE(body, nullptr);
     for (const bool business : {false, true}) {

@@ -143,9 +143,7 @@ TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
     signIn();
     storeDevice();
     WsChangePhoto page(302, QStringLiteral("15555550177"));
-    page.resize(600, 600);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    ASSERT_TRUE(shownFilled(page, {600, 600}));
     EXPECT_TRUE(page.localSource()->isChecked()) << "the page starts on this computer's files";
 
     struct Case
@@ -193,9 +191,7 @@ TEST_F(WorkspacePictures, ThePhotoPageTellsItUploadsInTheLanguageSwitchedTo)
     signIn();
     storeDevice();
     WsChangePhoto page(302, QStringLiteral("15555550177"));
-    page.resize(600, 600);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    ASSERT_TRUE(shownFilled(page, {600, 600}));
     const QString path = files.filePath(QStringLiteral("face.png"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(":/standin/demo/library/logo.png"), path));
     LocalPicture::setPicker([path](QWidget *) -> QCoro::Task<QString> { co_return QString(path); });
@@ -232,9 +228,7 @@ TEST_F(WorkspacePictures, ThePhotoPagePreviewsAndRefreshesThePicture)
     });
     const auto uninstall = qScopeGuard([] { Avatars::setPictureReload({}); });
     WsChangePhoto page(302, QStringLiteral("15555550177"));
-    page.resize(600, 600);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    ASSERT_TRUE(shownFilled(page, {600, 600}));
     const QString account = BrowserExt::wsAvatarUrl(*Boxes::browsers().find(302));
     ASSERT_FALSE(account.isEmpty());
     ASSERT_TRUE(page.preview());
