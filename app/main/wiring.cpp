@@ -66,6 +66,7 @@
 #include "util/store/settings.h"
 #include "websocket/browser_devices.h"
 #include "websocket/manager_orders.h"
+#include "websocket/socket.h"
 #include "websocket/wa_chats.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
@@ -221,8 +222,12 @@ void install(Router *router)
     ApiBox::setScreens(&screens);
 
     // The component cycle signs the operator out while it installs, and the new robot and media
-    // server start once it has.
+    // server start once it has. Its sign-out is a whole one: no token or cached answer of the
+    // session stays, and the client channel closes.
     Tools::setComponentHooks({[] {
+                                  ApiBox::instance().clearToken();
+                                  ApiBox::instance().clearCache();
+                                  Socket::instance().disconnect();
                                   Session::instance().end();
                                   Navigation::go(QStringLiteral("/login"));
                               },

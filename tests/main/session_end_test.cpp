@@ -6,6 +6,8 @@
 #include "frame/help/help_all_page.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/toast/overlay_barrier.h"
+#include "util/helpers/components.h"
+#include "websocket/socket.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -88,6 +90,29 @@ TEST_F(SessionEnd, SignOutClosesEveryDialog)
     ASSERT_TRUE(waitUntil([&] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); }));
     EXPECT_TRUE(openDialogs().isEmpty());
     EXPECT_FALSE(hall());
+}
+
+// The component cycle, finding a component to install, signs the operator out as a sign-out does:
+// the hall goes, no token or cached answer is left to send, and the client channel is closed.
+TEST_F(SessionEnd, TheComponentCycleSignsOutWhollyBeforeItInstalls)
+{
+    signIn();
+    Navigation::go(QStringLiteral("/browser_info"));
+    ASSERT_TRUE(waitUntil([&] { return hall() != nullptr; }));
+    // The start-up's own cycle has ended (its downloads fail here) before this one starts.
+    const auto cycleEnded = [] { return !Settings::libUpdate.get() || !Settings::libUpdateErr.get().isEmpty(); };
+    ASSERT_TRUE(waitUntil(cycleEnded));
+    ASSERT_EQ(Socket::instance().state(), Socket::State::Open);
+    ASSERT_FALSE(ApiBox::instance().getToken().isEmpty());
+
+    // Started as the start-up starts it, not waited for: no component is installed here.
+    Tools::checkLib();
+    ASSERT_TRUE(waitUntil([] { return !Session::signedIn(); }));
+    EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+    ASSERT_TRUE(waitUntil([&] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); }));
+    EXPECT_TRUE(waitUntil([&] { return hall() == nullptr; })) << "the hall is gone";
+    ASSERT_TRUE(waitUntil(cycleEnded)) << "the cycle ends before the test does";
 }
 
 } // namespace
