@@ -411,11 +411,27 @@ private:
     {
         if (!m_spec.unlisted || m_pending.isEmpty())
             return m_chosen.size() + int(m_pending.size());
-        int held = 0;
-        for (const QVariant &id : std::as_const(m_spec.preselected))
-            if (m_pending.holds(PickRules::key(id)) && m_spec.unlisted(id))
-                ++held;
-        return m_chosen.size() + held;
+        // Made again only when the pending ids change, not at each tick.
+        if (!m_unlistedCount || m_unlistedCount->first != m_pending.stamp())
+            m_unlistedCount = std::pair(m_pending.stamp(), int(unlistedRecords().size()));
+        return m_chosen.size() + m_unlistedCount->second;
+    }
+
+    // The records the kind makes of the pre-selected ids no load has listed, each id once, in the
+    // pre-selection's order.
+    QList<T> unlistedRecords() const
+    {
+        QList<T> out;
+        QSet<QString> answered;
+        for (const QVariant &id : std::as_const(m_spec.preselected)) {
+            const QString key = PickRules::key(id);
+            if (m_pending.holds(key) && !answered.contains(key)) {
+                answered.insert(key);
+                if (std::optional<T> record = m_spec.unlisted(id))
+                    out.append(std::move(*record));
+            }
+        }
+        return out;
     }
 
     static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
@@ -521,17 +537,8 @@ private:
             return;
         }
         QList<T> chosen = m_chosen.records();
-        if (m_spec.unlisted) {
-            QSet<QString> answered;
-            for (const QVariant &id : std::as_const(m_spec.preselected)) {
-                const QString key = PickRules::key(id);
-                if (m_pending.holds(key) && !answered.contains(key)) {
-                    answered.insert(key);
-                    if (std::optional<T> record = m_spec.unlisted(id))
-                        chosen.append(std::move(*record));
-                }
-            }
-        }
+        if (m_spec.unlisted)
+            chosen += unlistedRecords();
         if (m_spec.submit != PickerSubmit::AsTicked) {
             // Each listed record's place, read once: a long list with many ticks sorts in n log n.
             QHash<QString, qsizetype> places;
@@ -573,16 +580,27 @@ private:
             if (!m_all.contains(key) || m_taken.contains(key))
                 return false;
             m_taken.insert(key);
+            m_stamp = nextStamp();
             return true;
         }
         void clear() { *this = Pending(); }
+        // Tells these pending ids from every other set this or a later Pending has held.
+        quint64 stamp() const { return m_stamp; }
 
     private:
+        static quint64 nextStamp()
+        {
+            static quint64 last = 0;
+            return ++last;
+        }
+
         QSet<QString> m_all;
         QSet<QString> m_taken;
+        quint64 m_stamp = nextStamp();
     };
     QSet<QString> m_preselected;
     Pending m_pending;
+    mutable std::optional<std::pair<quint64, int>> m_unlistedCount; // the pending ids' stamp, and their count
     QVariantList m_filters;
     QString m_search;
     QString m_letter;

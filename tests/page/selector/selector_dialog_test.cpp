@@ -271,12 +271,13 @@ TEST_F(SelectorDialogTest, RefreshPutsTheChoiceBackToThePreselectedDevices)
 TEST_F(SelectorDialogTest, APreselectedDeviceThatAFilterHidesAtARefreshIsAnswered)
 {
     putDevices();
-    auto o = open(Selectors::browsers({Company, {4, 9}, false, 0}), 5);
+    // Device 4 named twice is one choice.
+    auto o = open(Selectors::browsers({Company, {4, 4, 9}, false, 0}), 5);
     choose(2, qint64(2), 3); // target: Facebook; device 4 is not
     afterLoad([&] { QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton); });
     settle(3);
     ASSERT_EQ(rowCount(), 3);
-    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "device 4, not the other owner's";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "device 4 once, not the other owner's";
     tap(0);
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
