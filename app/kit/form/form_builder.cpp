@@ -712,7 +712,8 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             }
         }
     });
-    auto retranslate = [rows, headings, captionMaxWidth] {
+    auto retranslate = [state, rows, headings, captionMaxWidth] {
+        state->remakeErrors();
         for (const BuiltHeading &heading : std::as_const(*headings))
             heading.label->setText(formText(heading.title));
         for (const BuiltRow &row : std::as_const(*rows)) {
@@ -722,6 +723,11 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             }
             if (row.note)
                 row.note->setText(formText(row.spec.note));
+            if (!row.id.isEmpty()) {
+                const QString error = state->error(row.id);
+                row.error->setText(error);
+                row.error->setVisible(!error.isEmpty());
+            }
             if (row.editor.retranslate)
                 row.editor.retranslate();
         }

@@ -107,6 +107,20 @@ void FormState::setHidden(const QString &id, bool hidden)
     Q_EMIT hiddenChanged(id);
 }
 
+void FormState::remakeErrors()
+{
+    for (const FieldSpec &field : std::as_const(m_fields)) {
+        const auto at = m_errors.find(field.id);
+        if (at == m_errors.end() || !field.check)
+            continue;
+        const QString error = field.check(m_buffer.value(field.id));
+        if (error.isEmpty())
+            m_errors.erase(at);
+        else
+            *at = error;
+    }
+}
+
 bool FormState::validate()
 {
     m_errors.clear();

@@ -43,6 +43,9 @@ public:
     // the form shows one message at a time. True when no field has an error.
     bool validate();
     QString error(const QString &id) const { return m_errors.value(id); }
+    // Makes the errors shown again from their fields' checks, in the language of the moment (a
+    // language switch), without checking the fields that show none.
+    void remakeErrors();
 
     // Editors that report a long text once its typing rests report what waits now, before the
     // owner reads the value (a Submit).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/form/form_builder.h"
+#include "language_switch.h"
 #include "kit/widgets/toggle_switch.h"
 #include "util/tables/glyph_codes.h"
 #include "view_fixture.h"
@@ -197,6 +198,24 @@ TEST_F(FormBuilderTest, ValidateShowsOnlyTheFirstErrorUnderItsFieldUntilItIsEdit
     QTest::keyClicks(form.widget->findChild<QLineEdit *>("b"), "y");
     EXPECT_TRUE(form.validate());
     EXPECT_TRUE(errorB->isHidden());
+}
+
+// A shown error is a text of the interface: it reads in the language switched to, under the same
+// field, and a field that showed none is not checked by the switch.
+TEST_F(FormBuilderTest, AShownErrorFollowsALanguageSwitch)
+{
+    const auto complete = [](const QJsonValue &value) { return value.toString().isEmpty() ? S::pifm() : QString(); };
+    const Form form = build({{.id = "a", .labelKey = Caption, .kind = FieldKind::Text, .check = complete},
+                             {.id = "b", .labelKey = Caption, .kind = FieldKind::Text, .check = complete}});
+    auto *errorA = form.widget->findChild<QLabel *>("a_error");
+    auto *errorB = form.widget->findChild<QLabel *>("b_error");
+    ASSERT_FALSE(form.validate());
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(errorA->text(), S::pifm());
+        EXPECT_EQ(form.state->error(QStringLiteral("a")), S::pifm());
+        EXPECT_FALSE(errorA->isHidden());
+        EXPECT_TRUE(errorB->isHidden()) << "still one message at a time";
+    });
 }
 
 TEST_F(FormBuilderTest, ResetGoesBackToTheAppliedValueAndApplyMovesIt)
