@@ -295,9 +295,10 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
         co_return QString(chosen);
     });
     QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
-    const QString written = chosen; // ".XLSX" is the extension already
+    // The ending is compared as written, so ".XLSX" is not taken for the workbook's own.
+    const QString written = chosen + QStringLiteral(".xlsx");
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(written); }));
-    EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".xlsx")));
+    EXPECT_FALSE(QFile::exists(chosen));
     const QString sheet = sheetOf(written);
     for (const char *text : {"Phone", "Admin", "Name", "15555550188", "Ana", "Tom"})
         EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text;
@@ -426,7 +427,7 @@ TEST(GroupMemberExport, NamesAndAnEmptyList)
 {
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a")), QStringLiteral("a.xlsx"));
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
-    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX"));
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX.xlsx"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sub/empty.xlsx"));
     ASSERT_TRUE(GroupMemberExport::write(path, {}));
