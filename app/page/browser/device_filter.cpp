@@ -31,8 +31,8 @@ bool highDelay(const BrowserModel &d, std::optional<qint64> local)
 {
     if (d.proxyId == 0 || !d.preProxyId.isEmpty())
         return false;
-    // A local measure of 0 is a failed one: it is painted red, so it lists the device too.
-    const bool localBad = !local || *local == 0 || *local > HighDelay;
+    // Any local measure up to the limit, 0 included, keeps the device off the list (its badge is still red).
+    const bool localBad = !local || *local > HighDelay;
     const bool recordedBad = d.proxyDelay == 0 || d.proxyDelay > HighDelay;
     return localBad && recordedBad;
 }

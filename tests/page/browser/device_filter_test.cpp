@@ -91,7 +91,7 @@ TEST(DeviceFilter, SixFiltersAsTable)
         {"high: no local, recorded 4000", proxied(4000), {}, high, true},
         {"high: never behind a preset chain", proxied(0, "3,4"), 5000, high, false},
         {"high: no proxy", device(1, "n", true), {}, high, false},
-        {"high: a failed local measure (0) counts as high", proxied(0), 0, high, true},
+        {"high: a local measure of 0 keeps it off the list", proxied(0), 0, high, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
