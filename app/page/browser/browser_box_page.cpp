@@ -85,8 +85,9 @@ void filterMenu(QToolButton *button, const Settings::Key<qint64> &key, std::func
         QAction *all = menu->addAction(QString());
         all->setData(0);
         Tr::text(all, &S::selAll);
+        // A name is shown as it was written, an "&" included.
         for (const FilterEntry &entry : entries())
-            menu->addAction(entry.icon, entry.text)->setData(entry.id);
+            menu->addAction(entry.icon, Tools::menuText(entry.text))->setData(entry.id);
     });
     QObject::connect(menu, &QMenu::triggered, menu, [menu, &key](QAction *a) {
         menu->setProperty("chose", true);

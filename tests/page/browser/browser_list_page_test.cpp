@@ -130,6 +130,27 @@ TEST_F(BrowserList, ThePlatformMenuShowsThePlatformsMarks)
     EXPECT_TRUE(waitUntil([&] { return corner(page->labelButton()) != Theme::Online; }));
 }
 
+// A label's name is shown in the label menu as it was written: an "&" is no shortcut mark.
+TEST_F(BrowserList, TheLabelMenuShowsNamesAsWritten)
+{
+    LabelModel label;
+    label.id = 5;
+    label.name = QStringLiteral("Sales & Ops");
+    MvTest::store().label->putRecord(QStringLiteral("5"), label);
+    QMenu *menu = page->labelButton()->menu();
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->data().toLongLong() == 5)
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->iconText(), QStringLiteral("Sales & Ops"));
+    entry->trigger();
+    EXPECT_EQ(BrowserKeys::labelSel.get(), 5);
+    BrowserKeys::labelSel.set(0);
+}
+
 TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
 {
     // Platform first, then name: WhatsApp (1) before Facebook (2) before TikTok (5) before 14.
