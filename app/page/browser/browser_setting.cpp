@@ -65,6 +65,7 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     auto *bar = new QHBoxLayout;
     title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
+    title->setTextFormat(Qt::PlainText); // the profile's name as it was written
     bar->addWidget(title, 1);
     auto *cookieChange = BrowserOptionWidgets::cookieChangeLink(this);
     saveButton = new QPushButton(this);

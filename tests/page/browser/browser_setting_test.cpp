@@ -115,6 +115,12 @@ TEST_F(BrowserSettings, LocalSaveWritesTheProfileAndChecksTheCookie)
     form.name->setText(QStringLiteral("renamed here"));
     run(form.save());
     EXPECT_EQ(form.title->text(), QStringLiteral("renamed here"));
+    // A name that looks like markup shows as it was written.
+    const QString markup = QStringLiteral("<b>bold</b> one");
+    form.name->setText(markup);
+    run(form.save());
+    EXPECT_EQ(form.title->text(), markup);
+    EXPECT_GE(form.title->sizeHint().width(), form.title->fontMetrics().horizontalAdvance(markup));
 }
 
 // The start page is worked out again whenever the form is drawn anew, a picker's change
