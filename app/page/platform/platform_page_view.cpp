@@ -236,6 +236,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
         }
         first->addWidget(m_delay);
         m_proxyLabel = new QLabel(card);
+        m_proxyLabel->setTextFormat(Qt::PlainText); // the proxy's name as it was written
         first->addWidget(m_proxyLabel);
     }
     first->addStretch();

@@ -398,6 +398,23 @@ TEST_F(PlatformPageTest, ProxyBadgeAndWaitingCount)
     EXPECT_EQ(page->waitingLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+// The proxy's name from the pool shows as it was written, markup included.
+TEST_F(PlatformPageTest, TheProxyNameShowsAsWritten)
+{
+    server->state().tables[QStringLiteral("proxies")] << QJsonObject{{QStringLiteral("id"), 5},
+                                                                    {QStringLiteral("name"), QStringLiteral("<b>fast</b>")},
+                                                                    {QStringLiteral("ptype"), 0},
+                                                                    {QStringLiteral("content"), QStringLiteral("{}")},
+                                                                    {QStringLiteral("uid"), 1001}};
+    BrowserModel d = device(301, 3, QStringLiteral("b-301"));
+    d.proxyId = 5;
+    store(d);
+    open("BrowserInstagramPage", 301);
+    const QString text = QStringLiteral("5-<b>fast</b>");
+    ASSERT_TRUE(waitUntil([&] { return page->proxyLabel() && page->proxyLabel()->text() == text; }));
+    EXPECT_GE(page->proxyLabel()->sizeHint().width(), page->proxyLabel()->fontMetrics().horizontalAdvance(text));
+}
+
 TEST_F(PlatformPageTest, StartIsGuardedAndTellsItsOutcome)
 {
     BrowserModel d = device(301, 2, QStringLiteral("b-301"));
