@@ -8,7 +8,7 @@ namespace GroupMemberExport {
 
 QString withExtension(const QString &path)
 {
-    return path.endsWith(QLatin1String(".xlsx")) ? path : path + QStringLiteral(".xlsx");
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".xlsx");
 }
 
 bool write(const QString &path, const QList<ChatGroupMemberModel> &members)

@@ -11,8 +11,7 @@
 // member (the number without "+", the admin flag as a boolean, the name as text).
 namespace GroupMemberExport {
 
-// The chosen name with ".xlsx" appended unless it already ends so, compared as written
-// ("members.XLSX" becomes "members.XLSX.xlsx").
+// The chosen name with ".xlsx" appended unless it already ends so, in any letter case.
 QString withExtension(const QString &path);
 // Writes the workbook through the shared writer (XlsxStream): an earlier file is replaced only by
 // a complete one, in one rename. Answers false when nothing could be written.

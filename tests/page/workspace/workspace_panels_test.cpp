@@ -295,10 +295,9 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
         co_return QString(chosen);
     });
     QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
-    // The ending is compared as written, so ".XLSX" is not taken for the workbook's own.
-    const QString written = chosen + QStringLiteral(".xlsx");
+    const QString written = chosen; // ".XLSX" is the extension already
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(written); }));
-    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".xlsx")));
     const QString sheet = sheetOf(written);
     for (const char *text : {"Phone", "Admin", "Name", "15555550188", "Ana", "Tom"})
         EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text;
@@ -427,7 +426,7 @@ TEST(GroupMemberExport, NamesAndAnEmptyList)
 {
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a")), QStringLiteral("a.xlsx"));
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
-    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX.xlsx"));
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sub/empty.xlsx"));
     ASSERT_TRUE(GroupMemberExport::write(path, {}));
