@@ -3,6 +3,7 @@
 #include "tr.h"
 
 #include "generated/language_notifier.h"
+#include "generated/s_base.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -148,6 +150,14 @@ void item(QComboBox *box, int index, Make make)
     bind(box, "item" + QByteArray::number(index), [box, index, make = std::move(make)] {
         if (index < box->count())
             box->setItemText(index, make());
+    });
+}
+
+void locale(QWidget *widget)
+{
+    bind(widget, "locale", [widget] {
+        const QString name = SBase::currentLocaleName();
+        widget->setLocale(name.isEmpty() ? QLocale(QLocale::English) : QLocale(name));
     });
 }
 } // namespace Tr

@@ -57,4 +57,8 @@ void title(QGroupBox *box, Make make);
 void tab(QTabWidget *tabs, int index, Make make);
 void tab(QTabBar *tabs, int index, Make make);
 void item(QComboBox *box, int index, Make make);
+
+// The widget's locale is the interface language's, so what the toolkit writes itself (a calendar's
+// month and day names, its first day of the week) is in that language too.
+void locale(QWidget *widget);
 } // namespace Tr

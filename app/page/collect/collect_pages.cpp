@@ -756,6 +756,7 @@ void CollectJobPage::pickDate(QLineEdit *field)
     }
     auto *calendar = new QCalendarWidget;
     calendar->setObjectName(QStringLiteral("collectCalendar"));
+    Tr::locale(calendar);
     calendar->setMinimumDate(CollectFirstDay);
     calendar->setMaximumDate(CollectLastDay);
     calendar->setSelectedDate(day);

@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -657,6 +658,39 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
         EXPECT_EQ(page.endField()->text(), QStringLiteral("2025-02-14 00:00:00"));
         ASSERT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
     }
+}
+
+// An open picker names its months in the interface language and follows a switch, keeping its day.
+TEST_F(CollectKinds, TheDatePickerFollowsTheInterfaceLanguage)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    ASSERT_TRUE(shownAndLoaded(page, 700));
+    page.selectTab(3);
+    page.startField()->setText(QStringLiteral("2024-05-03 08:30:00"));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    page.startField()->findChild<QAction *>(QStringLiteral("collectPickDate"))->trigger();
+    QCalendarWidget *calendar = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                calendar = qobject_cast<QCalendarWidget *>(widget);
+        return calendar != nullptr;
+    }));
+    const auto monthShown = [&] {
+        auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        return month ? month->text() : QString();
+    };
+    EXPECT_EQ(monthShown(), QLocale(QLocale::Chinese, QLocale::China).standaloneMonthName(5));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(monthShown(), QLocale(QLocale::English).standaloneMonthName(5));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 5, 3));
+    const QPointer<QCalendarWidget> picked(calendar);
+    Q_EMIT calendar->activated(QDate(2024, 5, 3));
+    EXPECT_EQ(page.startField()->text(), QStringLiteral("2024-05-03 00:00:00"));
+    ASSERT_TRUE(waitUntil([&] { return !picked || !picked->isVisible(); }));
 }
 
 // "Task[RPA]" is offered exactly while the device box holds the page's device.
