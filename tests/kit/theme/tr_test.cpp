@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -59,6 +60,24 @@ TEST_F(TrTest, BoundTextsFollowEverySwitchInEachRole)
     }
     switchTo("zh");
     EXPECT_EQ(label->text(), QStringLiteral("开始混剪"));
+}
+
+// A bound widget takes the interface language's locale now and at every switch, so the toolkit's
+// own names (a calendar's months and days) are in that language.
+TEST_F(TrTest, ABoundLocaleFollowsEverySwitch)
+{
+    QWidget widget;
+    Tr::locale(&widget);
+    EXPECT_EQ(widget.locale().language(), QLocale::English);
+    const std::pair<const char *, QLocale::Language> cases[] = {
+        {"zh", QLocale::Chinese}, {"vi", QLocale::Vietnamese}, {"ms", QLocale::Malay},
+        {"ko", QLocale::Korean},  {"en", QLocale::English},
+    };
+    for (const auto &[lang, language] : cases) {
+        SCOPED_TRACE(lang);
+        switchTo(lang);
+        EXPECT_EQ(widget.locale().language(), language);
+    }
 }
 
 TEST_F(TrTest, ABindingOfTheSameRoleReplacesTheEarlierOneAndComposedTextsAreMadeAgain)
