@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -57,6 +58,15 @@ inline void afterEachSwitch(const std::function<void()> &check)
         QCoreApplication::processEvents();
         check();
     }
+}
+
+// Switches to Chinese and back while the widget (a calendar) stays open, and expects it to take the
+// interface language's locale at each switch, so the month and day names the toolkit writes follow.
+inline void expectLocaleFollowsASwitch(const QWidget *widget)
+{
+    QList<QLocale::Language> seen;
+    afterEachSwitch([&] { seen << widget->locale().language(); });
+    EXPECT_EQ(seen, (QList<QLocale::Language>{QLocale::Chinese, QLocale::English}));
 }
 
 // A screen of a table of screens that follow a language switch: its name and how to build one.

@@ -216,6 +216,7 @@ QCoro::Task<std::optional<QDate>> date(QWidget *screen, QWidget *anchor, QDate s
     const QPointer<QWidget> alive(screen);
     auto *picker = new QMenu(anchor);
     auto *calendar = new QCalendarWidget(picker);
+    Tr::locale(calendar);
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(shown);
     auto *action = new QWidgetAction(picker);

@@ -7,10 +7,12 @@
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/toggle_switch.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -350,6 +352,7 @@ FormEditor dateTimeEditor(const FieldSpec &, const FormEdit &edit, QWidget *pare
 {
     auto *time = new QDateTimeEdit(parent);
     time->setCalendarPopup(true);
+    Tr::locale(time->calendarWidget()); // a window of its own: the edit's locale does not reach it
     time->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     // The lowest date stands for "not set", shown as a dash.
     const QDateTime unset(QDate(2000, 1, 1), QTime(0, 0));

@@ -17,6 +17,7 @@
 #include "kit/widgets/box_layouts.h"
 #include "util/text/time_format.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@ QDateEdit *datePicker(QWidget *parent, const QString &name)
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
+    Tr::locale(edit->calendarWidget()); // a window of its own: the edit's locale does not reach it
     edit->setDisplayFormat(DateFormat);
     edit->setDateRange(QDate(2023, 1, 1), QDate(3030, 1, 1));
     edit->setMinimumWidth(120);

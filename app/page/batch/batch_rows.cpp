@@ -163,6 +163,7 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
             return;
         auto *picker = new QCalendarWidget(box);
         picker->setWindowFlags(Qt::Popup);
+        Tr::locale(picker);
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->setDateRange(QDate(2025, 1, 1), QDate(3030, 1, 1));
         picker->setSelectedDate(current);

@@ -178,6 +178,7 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
 void TaskEditorPage::pickDate()
 {
     auto *calendar = new QCalendarWidget;
+    Tr::locale(calendar);
     calendar->setMinimumDate(QDate::currentDate());
     calendar->setMaximumDate(QDate(3030, 1, 1));
     calendar->setSelectedDate(QDate::currentDate());

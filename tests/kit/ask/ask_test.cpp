@@ -235,6 +235,21 @@ TEST_F(AskTest, AnOpenTextQuestionFollowsALanguageSwitch)
     EXPECT_EQ(seen.answer, QStringLiteral("Ana"));
 }
 
+TEST_F(AskTest, AnOpenCalendarFollowsALanguageSwitch)
+{
+    asking.emplace(askAndWatch(screen, [](QWidget *s) -> QCoro::Task<QString> {
+        const auto day = co_await Ask::date(s, s, QDate(2026, 3, 1), QDate(2010, 1, 1), QDate(3030, 1, 1));
+        co_return day ? day->toString(Qt::ISODate) : QString();
+    }, seen));
+    QCalendarWidget *calendar = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return openMenu() && (calendar = openMenu()->findChild<QCalendarWidget *>()); }));
+    MvTest::expectLocaleFollowsASwitch(calendar);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 1));
+    Q_EMIT calendar->clicked(QDate(2026, 3, 14));
+    ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+    EXPECT_EQ(seen.answer, QStringLiteral("2026-03-14"));
+}
+
 TEST_F(AskTest, EachQuestionDismissedGivesNothing)
 {
     for (const Kind &kind : kinds()) {

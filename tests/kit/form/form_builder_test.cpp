@@ -6,6 +6,7 @@
 #include "util/tables/glyph_codes.h"
 #include "view_fixture.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -216,6 +217,15 @@ TEST_F(FormBuilderTest, AShownErrorFollowsALanguageSwitch)
         EXPECT_FALSE(errorA->isHidden());
         EXPECT_TRUE(errorB->isHidden()) << "still one message at a time";
     });
+}
+
+// The date-time field's calendar, a window of its own, writes its names in the interface language.
+TEST_F(FormBuilderTest, TheDateTimeCalendarFollowsALanguageSwitch)
+{
+    const Form form = build({{.id = "at", .labelKey = Caption, .kind = FieldKind::DateTime}});
+    auto *edit = form.widget->findChild<QDateTimeEdit *>();
+    ASSERT_NE(edit, nullptr);
+    MvTest::expectLocaleFollowsASwitch(edit->calendarWidget());
 }
 
 TEST_F(FormBuilderTest, ResetGoesBackToTheAppliedValueAndApplyMovesIt)

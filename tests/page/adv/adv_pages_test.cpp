@@ -3,6 +3,7 @@
 #include "adv_clock.h"
 #include "adv_fixture.h"
 #include "api/adv_api.h"
+#include "language_switch.h"
 #include "generated/l10n.h"
 #include "kit/charts/chart_views.h"
 #include "kit/list/sys_data_table.h"
@@ -20,6 +21,8 @@
 #include "util/tables/xlsx_stream.h"
 #include "util/text/time_format.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,6 +126,12 @@ TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
     auto *page = show(new AdvPandPage([] { return earlyJanuary(); }));
     EXPECT_EQ(page->startText(), "2024-12-27");
     EXPECT_EQ(page->endText(), "2025-01-03");
+    for (const char *field : {"advStart", "advEnd"}) {
+        auto *edit = page->findChild<QDateEdit *>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        MvTest::expectLocaleFollowsASwitch(edit->calendarWidget()); // its calendar is a window of its own
+        EXPECT_EQ(edit->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+    }
     ASSERT_TRUE(waitUntil([&] { return page->loads() == 1; }));
     EXPECT_EQ(lastRequest().path,
               apiPath(QStringLiteral("/adv_chart/list/%1/%2/1/1000").arg(midnight(QDate(2024, 12, 27))).arg(midnight(QDate(2025, 1, 4)) - 1)));

@@ -8,6 +8,7 @@
 #include "kit/form/form_state.h"
 #include "kit/pick/picker_field.h"
 #include "kit/widgets/line_number_edit.h"
+#include "language_switch.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
@@ -296,6 +297,7 @@ TEST_F(PublishScreens, RedditPosts)
     QCalendarWidget *picker = shownCalendar();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->selectedDate(), QDate(2027, 3, 4));
+    MvTest::expectLocaleFollowsASwitch(picker);
     picker->close();
 }
 

@@ -467,6 +467,7 @@ TEST(TaskEditor, TheCalendarWritesTheChosenDaysMidnight)
         ASSERT_TRUE(MvTest::waitUntil([&] { return (calendar = shownCalendar()) != nullptr; }));
         EXPECT_EQ(calendar->selectedDate(), today);
         EXPECT_EQ(calendar->minimumDate(), today);
+        MvTest::expectLocaleFollowsASwitch(calendar);
         EXPECT_EQ(calendar->maximumDate(), QDate(3030, 1, 1));
         const QDate day = today.addDays(3);
         Q_EMIT calendar->activated(day);
