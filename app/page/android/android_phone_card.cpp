@@ -46,10 +46,10 @@ QFont labelFont(const QFont &base)
     return pointFont(base, Theme::Pt::LabelChip);
 }
 
-// The delay chip: white text on the delay's colour, 22 high.
+// The delay chip: white 12-pixel text on the delay's colour, 22 high, as the last start beside it.
 QFont delayFont(const QFont &base)
 {
-    return pixelFont(base, Theme::Px::Body);
+    return pixelFont(base, Theme::Px::Caption);
 }
 
 void paintRoundChip(QPainter *p, const QRect &rect, const QString &text, const QFont &font, const QColor &colour)

@@ -124,16 +124,31 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     const QRect rect = shell->list()->view()->visualRect(shell->list()->model()->index(2));
     const AndroidPhoneCardDelegate::Layout seatAt = AndroidPhoneCardDelegate::layout(rect, *seat, shell->list()->view()->font());
     EXPECT_FALSE(seatAt.delay.isEmpty());
-    // Beside the chip the last start reads whole, at the panel's width and with a scroll bar beside
-    // the cards.
+    // The chip is sized by its 12-pixel text, which it shows whole. Beside it the last start takes
+    // the free width: it reads whole at the panel's width and with a scroll bar beside the cards,
+    // and beside a delay of five digits at the panel's width.
     QFont small = shell->list()->view()->font();
     small.setPixelSize(Theme::Px::Caption);
     const QString time = Tools::timestampToStr(seat->connectAt, {.showSec = false, .showTodayYear = false});
-    for (const int bar : {0, shell->list()->view()->verticalScrollBar()->sizeHint().width()}) {
-        SCOPED_TRACE(bar);
-        const QRect card = rect.adjusted(0, 0, -bar, 0);
-        EXPECT_GE(AndroidPhoneCardDelegate::layout(card, *seat, shell->list()->view()->font()).lastStart.width(),
-                  QFontMetrics(small).horizontalAdvance(time));
+    const int bar = shell->list()->view()->verticalScrollBar()->sizeHint().width();
+    const struct
+    {
+        qint64 delay;
+        int bar;
+        bool wholeTime;
+    } chips[] = {{1450, 0, true}, {1450, bar, true}, {99999, 0, true}, {99999, bar, false}};
+    for (const auto &chip : chips) {
+        AndroidModel slow = *seat;
+        slow.proxyDelay = chip.delay;
+        const QString text = *AndroidPhoneCardDelegate::delayText(slow);
+        SCOPED_TRACE((text + QStringLiteral(" beside a bar of %1").arg(chip.bar)).toStdString());
+        const AndroidPhoneCardDelegate::Layout at =
+            AndroidPhoneCardDelegate::layout(rect.adjusted(0, 0, -chip.bar, 0), slow, shell->list()->view()->font());
+        EXPECT_GE(at.delay.width(), QFontMetrics(small).horizontalAdvance(text) + 8);
+        EXPECT_LE(at.delay.width(), QFontMetrics(small).horizontalAdvance(text) + 12);
+        if (chip.wholeTime)
+            EXPECT_GE(at.lastStart.width(), QFontMetrics(small).horizontalAdvance(time));
+        EXPECT_LT(at.lastStart.right(), at.proxy.left());
     }
     const std::optional<AndroidModel> plain = AndroidSync::phone(shell->list()->rows().at(0).id);
     ASSERT_TRUE(plain);

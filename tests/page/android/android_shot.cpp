@@ -88,6 +88,12 @@ TEST_F(AndroidShot, Save)
 
     router->go(QStringLiteral("/android_info"));
     saveFile(QStringLiteral("android_list.png"), 600ms);
+    // A delay of five digits: its chip widens by its text beside the card's last start.
+    std::optional<AndroidModel> slow = AndroidSync::phone(403);
+    ASSERT_TRUE(slow);
+    slow->proxyDelay = 12345;
+    MvTest::store().android->putRecord(QStringLiteral("403"), *slow);
+    saveFile(QStringLiteral("android_list_slow_proxy.png"), 400ms);
     // The batch menu over the list: "batch delete" in red, its mark and its text.
     AndroidBoxPage *list = view->findChild<AndroidBoxPage *>();
     ASSERT_TRUE(list);
