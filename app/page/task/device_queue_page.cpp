@@ -217,7 +217,7 @@ void DeviceQueuePage::setStatus(qint64 status)
     m_status = status;
     if (m_filter)
         m_filter->setCurrentIndex(std::max(0, m_filter->findData(status)));
-    m_list->state().page = 1;
+    // The page stays: a filter with fewer matches may show an empty page until the pager goes back.
     m_list->state().loadData(CacheAge::Refresh);
 }
 

@@ -66,8 +66,8 @@ public:
     QCoro::Task<> remove();
     // Batch jobs: every failed task of the job waits again.
     QCoro::Task<> restartFailed();
-    // The status filter (-1: all, also when its list is closed without a choice); a change goes
-    // back to page 1 so no empty page shows.
+    // The status filter (-1: all, also when its list is closed without a choice); a change reads
+    // the page shown.
     void setStatus(qint64 status);
     qint64 status() const { return m_status; }
 
