@@ -131,6 +131,7 @@ DeviceQueueKind DeviceQueueKind::publishWaiting()
         .commandColumn = false, // all of one command
         .openingAge = 600,
         .actionAge = 600,
+        .refreshAge = 5,
         .pageAge = 600,
     };
 }
@@ -234,7 +235,7 @@ QCoro::Task<> DeviceQueuePage::restartFailed()
 
 QCoro::Task<> DeviceQueuePage::load()
 {
-    co_await m_list->state().loadData(0);
+    co_await m_list->state().loadData(m_kind.refreshAge);
 }
 
 QCoro::Task<> DeviceQueuePage::loadAfterAction()

@@ -28,6 +28,7 @@ struct DeviceQueueKind
     bool commandColumn = true;
     int openingAge = 50; // cache age of the first load
     int actionAge = 0;   // cache age of the load after a stop, a restart or a change
+    int refreshAge = 0;  // cache age of the load of Refresh
     int pageAge = CacheAge::PageChange; // cache age of the load of a page chosen in the pager
 
     static DeviceQueueKind browser();

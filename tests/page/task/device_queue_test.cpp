@@ -294,7 +294,8 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesOfTheWholeAnswer)
 
 // After a stop, a restart or a submitted change each kind reads its list again at its own cache
 // age: a device's queue always asks the back-end, a batch job's device tasks take an answer up to
-// 5 s old, the Marketplace publish tasks one up to 600 s old; Refresh always asks.
+// 5 s old, the Marketplace publish tasks one up to 600 s old. Refresh asks the back-end, the
+// publish tasks taking an answer up to 5 s old.
 TEST_F(DeviceQueue, TheLoadAfterAnActionTakesTheKindsCacheAge)
 {
     seed(301, 2, 3);
@@ -304,10 +305,11 @@ TEST_F(DeviceQueue, TheLoadAfterAnActionTakesTheKindsCacheAge)
         DeviceQueueKind kind;
         int openingLoads;
         int afterAction;
+        int refresh;
     };
-    const Case cases[] = {{"device queue", DeviceQueueKind::browser(), 1, 0},
-                          {"batch job", DeviceQueueKind::job(), 2, 5},
-                          {"publish tasks", DeviceQueueKind::publishWaiting(), 1, 600}};
+    const Case cases[] = {{"device queue", DeviceQueueKind::browser(), 1, 0, 0},
+                          {"batch job", DeviceQueueKind::job(), 2, 5, 0},
+                          {"publish tasks", DeviceQueueKind::publishWaiting(), 1, 600, 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         // The kind's own rules over the device's queue of the stand-in, each load's cache age noted.
@@ -327,7 +329,7 @@ TEST_F(DeviceQueue, TheLoadAfterAnActionTakesTheKindsCacheAge)
         EXPECT_EQ(*ages, QList<int>{c.afterAction}) << "after a stop";
         ages->clear();
         run(page->load());
-        EXPECT_EQ(*ages, QList<int>{0}) << "Refresh";
+        EXPECT_EQ(*ages, QList<int>{c.refresh}) << "Refresh";
         page.reset();
     }
 }
