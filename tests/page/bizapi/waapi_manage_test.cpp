@@ -7,9 +7,14 @@
 #include "kit/inbox/inbox_shell.h"
 #include "model/topic.h"
 #include "kit/list/card_list.h"
+#include "language_switch.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_contacts.h"
 #include "page/bizapi/waapi_inbox.h"
+#include "page/bizapi/template_builder_page.h"
+#include "page/bizapi/template_list_page.h"
+#include "page/bizapi/wa_accounts.h"
+#include "page/bizapi/wa_home_page.h"
 #include "page/bizapi/waapi_numbers.h"
 #include "page/routes/navigation.h"
 #include "painted_rows.h"
@@ -484,6 +489,28 @@ TEST_F(WaapiManageScreens, ContactRowsOpenTheEditorOrStartAChat)
     EXPECT_TRUE(waitUntil([] {
         return Settings::Key<QList<qint64>>{Topic::hostWaChatContact(11), QList<qint64>()}.get().contains(61);
     })) << "and listed it";
+}
+
+// Every management screen of an account, open while the language switches to Chinese and back,
+// comes to show what one opened in that language shows, with what was typed into it kept.
+TEST_F(WaapiManageScreens, EveryManagementScreenFollowsALanguageSwitch)
+{
+    signIn();
+    ASSERT_TRUE(waitUntil([] { return !WaapiInbox::accounts().isEmpty(); })) << "the accounts were read";
+    const WaAccount account = WaapiInbox::accounts().first();
+    const MvTest::NamedScreen screens[] = {
+        {"information", [] { return new WaInfo; }},
+        {"registration", [] { return new WaAccountForm; }},
+        {"account settings", [account] { return new WaAccountMod(account); }},
+        {"sender numbers", [account] { return new WaNumberListPage(account.id); }},
+        {"number registration", [account] { return new WaNumberAdd(account.id); }},
+        {"contacts", [account] { return new WaContactListPage(11, account.id); }},
+        {"contact editor", [account] { return new WaContactChangePage(account.id, 11, 0); }},
+        {"sending", [account] { return new WaHomePage(account.id); }},
+        {"templates", [account] { return new WaTemplateListPage(account); }},
+        {"template builder", [account] { return new WaTemplateMarktingAdd(account, QStringLiteral("UTILITY")); }},
+    };
+    MvTest::expectEachFollowsASwitchAndKeepsTyping(screens);
 }
 
 } // namespace
