@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "page/routes/navigation.h"
@@ -59,6 +60,14 @@ QLabel *boldLabel(const QString &text, Theme::Look size, QWidget *parent)
     return label;
 }
 
+// The tip of a head-bar button, 20 below it, in the language of the moment.
+SysTip *headTip(QWidget *button, MessageText text, QWidget *parent)
+{
+    auto *tip = new SysTip(button, text(), SysTip::Options{.verticalOffset = 20}, parent);
+    Tr::bind(tip, "tip", [tip, text] { tip->setMessage(text()); });
+    return tip;
+}
+
 } // namespace
 
 WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
@@ -78,18 +87,16 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     bar->addWidget(heading, 1);
     auto *refresh = ChatIcons::button(Icons::Fa::ArrowsRotate, head);
     refresh->setObjectName(QStringLiteral("WaAccountsRefresh"));
-    Tr::toolTip(refresh, &S::settingFresh);
     connect(refresh, &QPushButton::clicked, this, [this] { this->refresh(); });
     auto *add = ChatIcons::button(Icons::Fa::Plus, head);
     add->setObjectName(QStringLiteral("WaAccountRegister"));
-    Tr::toolTip(add, &S::WaOriginReg);
     connect(add, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/account_reg")); });
     auto *info = ChatIcons::button(Icons::Fa::CircleInfo, head);
     info->setObjectName(QStringLiteral("WaAccountInfo"));
     connect(info, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/info")); });
-    bar->addWidget(refresh);
-    bar->addWidget(add);
-    bar->addWidget(info);
+    bar->addWidget(headTip(refresh, &S::settingFresh, head));
+    bar->addWidget(headTip(add, &S::WaOriginReg, head));
+    bar->addWidget(info); // the information page needs no tip
     column->addWidget(head);
     auto *line = new QFrame(left);
     line->setFrameShape(QFrame::HLine);

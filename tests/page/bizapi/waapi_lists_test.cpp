@@ -5,12 +5,14 @@
 #include "kit/pick/contact_category_select.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/widgets/simple_search.h"
 #include "model/topic.h"
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_lists.h"
 #include "page/bizapi/waapi_store.h"
+#include "language_switch.h"
 #include "painted_rows.h"
 #include "picker_rows.h"
 #include "util/store/boxes.h"
@@ -347,6 +349,39 @@ TEST_F(WaapiListsTest, AccountCardsShowTheChosenAccount)
     EXPECT_TRUE(waitUntil([&] { return ground(second) == Theme::Surface; })) << "no account of that id";
     EXPECT_EQ(ground(first), Theme::Surface);
     EXPECT_EQ(PaintedRows::tipAt(view, WaAccountCard::placesOf(first).name.center()), shop.name);
+}
+
+// The head bar's refresh and registration buttons tell what they do in the shared tip, in the
+// language of the moment; the information button has none.
+TEST_F(WaapiListsTest, AccountHeadButtonsTipInTheSharedTip)
+{
+    WaBoxPage frame(nullptr);
+    frame.resize(260, 600);
+    frame.show();
+    ASSERT_TRUE(PaintedRows::exposed(frame));
+    const auto tipOf = [&](const char *button) -> SysTip * {
+        auto *b = frame.findChild<QPushButton *>(QString::fromLatin1(button));
+        return b ? qobject_cast<SysTip *>(b->parentWidget()) : nullptr;
+    };
+    const auto shownTip = [&](SysTip *tip) {
+        QEvent enter(QEvent::HoverEnter);
+        QApplication::sendEvent(tip, &enter);
+        EXPECT_TRUE(waitUntil([&] { return tip->tip() != nullptr; }));
+        const QString text = tip->tip() ? tip->tip()->findChild<QLabel *>()->text() : QString();
+        QEvent leave(QEvent::HoverLeave);
+        QApplication::sendEvent(tip, &leave);
+        return text;
+    };
+    SysTip *refresh = tipOf("WaAccountsRefresh");
+    SysTip *add = tipOf("WaAccountRegister");
+    ASSERT_TRUE(refresh && add);
+    EXPECT_EQ(tipOf("WaAccountInfo"), nullptr);
+    EXPECT_TRUE(frame.findChild<QPushButton *>(QStringLiteral("WaAccountsRefresh"))->toolTip().isEmpty()) << "no second tip";
+    EXPECT_EQ(shownTip(refresh), S::settingFresh());
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(shownTip(refresh), S::settingFresh());
+        EXPECT_EQ(shownTip(add), S::WaOriginReg());
+    });
 }
 
 // The lists' label button opens the category picker on the category they are filtered by; its
