@@ -7,7 +7,8 @@
 
 #include <QString>
 
-// A stored WhatsApp business card.
+// A stored WhatsApp business card. Only its number must be given; a value of another kind than its
+// key's is not read.
 struct WhatsappCardModel : SelectModel
 {
     qint64 id = 0;
@@ -18,10 +19,10 @@ struct WhatsappCardModel : SelectModel
     qint64 number = 0; // with the country code, without "+"
 
     MV_RECORD(WhatsappCardModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(uid, "uid", -1),
-              MV_FIELD(org, "org", -1),
-              MV_FIELD(nickname, "nickname", -1),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(number, "number", -1))
+              MV_FIELD(id, "id", -1, Record::Strict),
+              MV_FIELD(uid, "uid", -1, Record::Strict),
+              MV_FIELD(org, "org", -1, Record::Strict),
+              MV_FIELD(nickname, "nickname", -1, Record::Strict),
+              MV_FIELD(createAt, "create_at", -1, Record::Strict),
+              MV_FIELD(number, "number", -1, Record::Required | Record::Strict))
 };

@@ -156,7 +156,8 @@ struct WsConfig
               MV_FIELD(storeOpen, "store_open", 17))
 };
 
-// A message template of the WhatsApp devices; `content` is the JSON text of a WsMessage.
+// A message template of the WhatsApp devices; `content` is the JSON text of a WsMessage. A template
+// without its owner, title or content, or with one of another kind, is not read.
 struct WsMessageTemplateModel : SelectModel
 {
     qint64 id = 0;
@@ -167,9 +168,9 @@ struct WsMessageTemplateModel : SelectModel
 
     MV_RECORD(WsMessageTemplateModel, 0,
               MV_FIELD(id, "id", -1),
-              MV_FIELD(uid, "uid", -1),
-              MV_FIELD(title, "title", -1),
-              MV_FIELD(content, "content", -1),
+              MV_FIELD(uid, "uid", -1, Record::Required | Record::Strict),
+              MV_FIELD(title, "title", -1, Record::Required | Record::Strict),
+              MV_FIELD(content, "content", -1, Record::Required | Record::Strict),
               MV_FIELD(createAt, "create_at", -1))
 };
 
