@@ -10,7 +10,8 @@
 // The records of the ad module. None is kept in a box: they live in the screens that loaded them.
 // Every writer emits every key, in the declared order, so a new record goes out with id 0.
 
-// One row of campaign statistics: one promotion task on one day.
+// One row of campaign statistics: one promotion task on one day. Its owner must be a number and its
+// task a text.
 struct AdvChartModel : SelectModel
 {
     qint64 id = 0;
@@ -30,8 +31,8 @@ struct AdvChartModel : SelectModel
 
     MV_RECORD(AdvChartModel, 0,
               MV_FIELD(id, "id", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(name, "name", -1, Record::Required),
+              MV_FIELD(uid, "uid", -1, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", -1, Record::Required | Record::Strict),
               MV_FIELD(day, "day", -1),
               MV_FIELD(cost, "cost", -1),
               MV_FIELD(cpm, "cpm", -1),

@@ -64,8 +64,10 @@ TEST(AdvChartRecord, ReadsTruncatesAndWritesEveryKeyInOrder)
     }
     EXPECT_EQ(QJsonDocument::fromJson(text).object().size(), keys.size());
 
-    for (const char *missing : {R"({"name": "A"})", R"({"uid": 1})", R"({"uid": 1, "name": null})"})
-        EXPECT_ANY_THROW(Record::fromJson<AdvChartModel>(QJsonDocument::fromJson(missing).object())) << missing;
+    // Without its owner or task, or with either of another kind, a row is not read.
+    for (const char *unread : {R"({"name": "A"})", R"({"uid": 1})", R"({"uid": 1, "name": null})",
+                               R"({"uid": "1", "name": "A"})", R"({"uid": 1, "name": 5})"})
+        EXPECT_ANY_THROW(Record::fromJson<AdvChartModel>(QJsonDocument::fromJson(unread).object())) << unread;
 }
 
 TEST(AdvStats, RankingKeepsFirstAppearanceOnTies)
