@@ -15,9 +15,9 @@ struct ComfyuiItemModel : SelectModel
     QString desc;
 
     MV_RECORD(ComfyuiItemModel, 181,
-              MV_FIELD(id, "id", 0, Record::Required),
-              MV_FIELD(name, "name", 1, Record::Required),
-              MV_FIELD(desc, "desc", 2, Record::Required))
+              MV_FIELD(id, "id", 0, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", 1, Record::Required | Record::Strict),
+              MV_FIELD(desc, "desc", 2, Record::Required | Record::Strict))
 };
 
 // One workflow in full. `workflow`, `models`, `exts` and `config` are JSON texts that the workflow
@@ -37,15 +37,15 @@ struct ComfyuiWorkflowModel : SelectModel
     QString guid; // instructions in Markdown
 
     MV_RECORD(ComfyuiWorkflowModel, 179,
-              MV_FIELD(id, "id", 1, Record::Required),
-              MV_FIELD(name, "name", 2, Record::Required),
-              MV_FIELD(desc, "desc", 3, Record::Required),
-              MV_FIELD(workflow, "workflow", 4, Record::Required),
-              MV_FIELD(models, "models", 5, Record::Required),
-              MV_FIELD(exts, "exts", 6, Record::Required),
-              MV_FIELD(seeds, "seeds", 7, Record::Required),
-              MV_FIELD(config, "config", 8, Record::Required),
-              MV_FIELD(index, "index", 9, Record::Required),
-              MV_FIELD(createAt, "create_at", 10, Record::Required),
+              MV_FIELD(id, "id", 1, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", 2, Record::Required | Record::Strict),
+              MV_FIELD(desc, "desc", 3, Record::Required | Record::Strict),
+              MV_FIELD(workflow, "workflow", 4, Record::Required | Record::Strict),
+              MV_FIELD(models, "models", 5, Record::Required | Record::Strict),
+              MV_FIELD(exts, "exts", 6, Record::Required | Record::Strict),
+              MV_FIELD(seeds, "seeds", 7, Record::Required | Record::Strict),
+              MV_FIELD(config, "config", 8, Record::Required | Record::Strict),
+              MV_FIELD(index, "index", 9, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", 10, Record::Required | Record::Strict),
               MV_FIELD(guid, "guid", 11))
 };

@@ -176,6 +176,21 @@ TEST(ApiRecords, RequiredKeysAreRequired)
                  "money_sure":1,"pre_balance":1,"balance":1,"create_at":3,"source":0})"));
          }},
         {"workflow item without desc", [] { Record::fromJson<ComfyuiItemModel>(MvTest::jsonObject(R"({"id":1,"name":"n"})")); }},
+        // The workflow records' required members must come in their own kinds, not converted.
+        {"workflow item with its name as a number",
+         [] { Record::fromJson<ComfyuiItemModel>(MvTest::jsonObject(R"({"id":1,"name":5,"desc":"d"})")); }},
+        {"workflow item with its id as text",
+         [] { Record::fromJson<ComfyuiItemModel>(MvTest::jsonObject(R"({"id":"1","name":"n","desc":"d"})")); }},
+        {"workflow with its order number as text",
+         [] {
+             Record::fromJson<ComfyuiWorkflowModel>(MvTest::jsonObject(R"({"id":11,"name":"n","desc":"d","workflow":"{}",
+                 "models":"[]","exts":"[]","seeds":"","config":"[]","index":"1","create_at":0})"));
+         }},
+        {"workflow with its seeds as a number",
+         [] {
+             Record::fromJson<ComfyuiWorkflowModel>(MvTest::jsonObject(R"({"id":11,"name":"n","desc":"d","workflow":"{}",
+                 "models":"[]","exts":"[]","seeds":3,"config":"[]","index":1,"create_at":0})"));
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
