@@ -145,7 +145,7 @@ void CutImgVideoPage::showSound()
     const QString name = named ? sound->name : QString();
     QPushButton *button = m_soundButton;
     Tr::text(button, [button, name] {
-        return button->fontMetrics().elidedText(name.isEmpty() ? S::sel() : name, Qt::ElideLeft, 130);
+        return button->fontMetrics().elidedText(name.isEmpty() ? S::sel() : name, Qt::ElideRight, 130);
     });
     m_soundButton->setToolTip(named ? PlainTip::of(sound->path) : QString());
     m_soundDelete->setVisible(named);

@@ -126,6 +126,14 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     EXPECT_FALSE(MediaKeys::audioSel.find());
     ASSERT_TRUE(waitUntil([&] { return !page->findChild<QToolButton *>("imgSoundDelete")->isVisible(); }));
 
+    // a long name keeps its start and loses its end to the ellipsis
+    const QString longName = QStringLiteral("a rather long background tune for the summer video.mp3");
+    MediaKeys::audioSel.set(AudioFile{longName, 3, "/s/long.mp3"});
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<QPushButton *>("imgSound")->text() != S::sel(); }));
+    const QString cut = page->findChild<QPushButton *>("imgSound")->text();
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("a rather"))) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+
     MediaKeys::audioSel.set(AudioFile{"t.mp3", 3, "/s/t.mp3"});
     // the sound's name stands at the right end of its button
     auto *sound = page->findChild<QPushButton *>("imgSound");
