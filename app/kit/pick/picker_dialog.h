@@ -45,6 +45,8 @@ struct PickerColumn
     std::optional<int> width{}; // a fixed width; the column shares the free width when absent
     // Any other role of a cell (a picture, a tool tip); an invalid answer leaves the plain text's.
     std::function<QVariant(const T &, int role)> look{};
+    // What its cells hold: a column of pictures alone has its heading centred over them.
+    CellKind kind = CellKind::Text;
 };
 
 // One choice of a picker's filter: the text shown, the value handed to the fetch, and the mark
@@ -238,7 +240,7 @@ public:
         QList<SysColumn> columns;
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
             columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width,
-                                     column.label});
+                                     column.label, column.kind});
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {

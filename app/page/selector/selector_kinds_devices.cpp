@@ -212,7 +212,8 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
              mark.box = QSize(16, 16);
              mark.pixmap = PlatformWidgets::platformIcon(row.record.target).pixmap(mark.box);
              return QVariant::fromValue(mark);
-         }},
+         },
+         CellKind::Icon},
         {&S::name,
          [](const Row &row) { return row.record.name; },
          SysColumn::Size::Large,

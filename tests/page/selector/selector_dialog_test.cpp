@@ -128,6 +128,8 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
     EXPECT_EQ(mark.state, CellPicture::State::Shown);
     EXPECT_FALSE(mark.pixmap.isNull());
     EXPECT_EQ(spec.columns.at(1).width, std::optional<int>(60));
+    EXPECT_EQ(view->table()->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter))
+        << "the heading stands over the centred mark";
     tickAll();
     EXPECT_TRUE(ticked(0) && ticked(1));
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
