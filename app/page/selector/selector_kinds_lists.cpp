@@ -347,7 +347,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.columns = {
         {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},
         {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
-        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
+        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small, 120},
         {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); }},
         {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); }},
         {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); }},

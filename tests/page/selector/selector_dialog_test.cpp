@@ -18,8 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QJsonObject>
 #include <QListView>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace {
 
@@ -825,6 +828,34 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
     EXPECT_EQ(rowCount(), 0);
     EXPECT_EQ(view->pager()->total(), 0);
     finish(none, view->cancelButton());
+}
+
+// In a window of the usual size a table's heading and rows reach its edge and nothing scrolls
+// sideways: the product picker, whose narrow price column keeps its own width.
+TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
+{
+    window->resize(1100, 700);
+    QVariantList catalogue;
+    for (qint64 id = 1; id <= 4; ++id) {
+        FbSkuModel p;
+        p.id = id;
+        p.sku = QStringLiteral("SKU-%1").arg(id);
+        p.title = QStringLiteral("Product %1").arg(id);
+        p.price = 19.5;
+        p.createAt = 1767225600;
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    const auto fills = [this](const char *name) {
+        SCOPED_TRACE(name);
+        QTableView *table = view->table()->view();
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    };
+    auto products = open(Selectors::products({}, false), 4);
+    fills("products");
+    finish(products, view->cancelButton());
 }
 
 // The category pickers list the categories kept in the box, by ascending id, without asking the

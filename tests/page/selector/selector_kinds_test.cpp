@@ -131,7 +131,7 @@ TEST(SelectorKinds, TableColumnsAndFrames)
          columnsOf(Selectors::products({}, false)),
          {QStringLiteral("SKU"), S::title(), S::price(), S::productCate(), S::productNum(), S::productStatue(),
           S::createAt()},
-         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+         {std::nullopt, std::nullopt, 120, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
          {1000, 560}},
     };
     for (const Case &c : cases) {
