@@ -831,7 +831,8 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
 }
 
 // In a window of the usual size a table's heading and rows reach its edge and nothing scrolls
-// sideways: the product picker, whose narrow price column keeps its own width.
+// sideways: the product picker, whose narrow price column keeps its own width, and the card
+// picker, whose columns all have theirs.
 TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
 {
     window->resize(1100, 700);
@@ -856,6 +857,9 @@ TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
     auto products = open(Selectors::products({}, false), 4);
     fills("products");
     finish(products, view->cancelButton());
+    auto cards = open(Selectors::cards(), 2);
+    fills("cards");
+    finish(cards, view->cancelButton());
 }
 
 // The category pickers list the categories kept in the box, by ascending id, without asking the
