@@ -273,9 +273,9 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
                                                                          a.kind, q.page, q.pageSize, a.exts));
     };
     spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
-        {&S::preview,
-         [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
+        {[] { return QStringLiteral("ID"); }, [](const FileModel &f) { return QString::number(f.id); },
+         SysColumn::Size::Small, 60},
+        {&S::preview, [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
          SysColumn::Size::Large, DocumentPreviews::Fit.width() + 16,
          [previews](const FileModel &f, int role) -> QVariant {
              if (role == Qt::DecorationRole) {
@@ -287,7 +287,9 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
              if (role == Qt::ToolTipRole)
                  return f.name;
              return {};
-         }},
+         },
+         // Pictures, a name in a picture's stead, and their heading: all centred.
+         CellKind::Icon},
         {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
         {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
          [](const FileModel &f, int role) -> QVariant {

@@ -586,6 +586,8 @@ TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
     EXPECT_TRUE(picture(1).isNull());
     EXPECT_EQ(cell(4, 1), QStringLiteral("SHOUT.PNG"));
     EXPECT_TRUE(picture(4).isNull());
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter))
+        << "the heading stands over the centred previews";
     finish(o, view->cancelButton());
 }
 
