@@ -81,7 +81,6 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         row->addWidget(labelled(label, field, settings));
     }
     m_transitionButton = MediaCards::transitionButton(settings, this, QStringLiteral("imgTransition"), transition);
-    m_transitionButton->setMinimumWidth(110);
     row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = BoxLayout::row(sound, {}, 2);

@@ -123,6 +123,8 @@ QToolButton *transitionButton(QWidget *parent, QObject *context, const QString &
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
+    // Room for the longest name and, beside it, the arrow of the menu.
+    button->setMinimumWidth(110);
     // A transition's name is the engine's own; "Random" is the catalogue's.
     if (chosen)
         button->setText(*chosen);

@@ -7,6 +7,7 @@
 #include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
 #include "util/media/media_keys.h"
+#include "util/media/video_mix.h"
 #include "util/store/settings.h"
 
 #include <QCheckBox>
@@ -132,6 +133,9 @@ TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
     auto *transition = page->findChild<QToolButton *>("mixTransition");
     ASSERT_TRUE(transition);
     EXPECT_EQ(transition->text(), S::random());
+    // the menu's arrow stands beside the name, not over its end, whatever name is shown
+    for (const QString &name : Media::transitions())
+        EXPECT_GE(transition->width(), transition->fontMetrics().horizontalAdvance(name) + 30) << name.toStdString();
     EXPECT_EQ(Settings::box().get("exportAudio").toString(), "cutMut");
     // a transition chosen stays chosen
     transition->menu()->actions().at(38)->trigger();
