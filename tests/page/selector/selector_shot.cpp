@@ -107,6 +107,43 @@ TEST_F(SelectorShot, Save)
     shoot(DeviceStatue::spec(QStringLiteral("Online")), 3, QStringLiteral("device_state"));
     shoot(Selectors::proxyGroups(Company), 2, QStringLiteral("proxy_groups"));
     shoot(Selectors::cards(), 2, QStringLiteral("cards"));
+    // The phones of the box, the task kinds and the message templates of the back-end.
+    MvTest::store().android->clear();
+    const QStringList phoneNames{QStringLiteral("Pixel 7 — Lisbon"), QStringLiteral("Galaxy A54"),
+                                 QStringLiteral("Redmi Note 12")};
+    for (int i = 0; i < phoneNames.size(); ++i) {
+        AndroidModel phone;
+        phone.id = 300 + i;
+        phone.uid = Company;
+        phone.uuid = QStringLiteral("9f3c2a7e-80%1-4b1d-8e55-c0ffee0080%1").arg(i + 1);
+        phone.name = phoneNames.at(i);
+        phone.api = QStringLiteral("33");
+        phone.mip = QStringLiteral("10.0.0.%1").arg(20 + i);
+        phone.mnum = i + 1;
+        MvTest::store().android->putRecord(QString::number(phone.id), phone);
+    }
+    shoot(Selectors::phones({Company, {301}, false, 0}), 3, QStringLiteral("phones"));
+    auto &tables = server->state().tables;
+    tables[QStringLiteral("task_kinds")].clear();
+    const QStringList kinds{QStringLiteral("DEZE_FACEBOOK_POST"), QStringLiteral("DEZE_FACEBOOK_GROUP_POST"),
+                            QStringLiteral("DEZE_FACEBOOK_LIKE")};
+    for (int i = 0; i < kinds.size(); ++i)
+        tables[QStringLiteral("task_kinds")] << QJsonObject{{QStringLiteral("id"), 7100 + i},
+                                                            {QStringLiteral("cmd"), kinds.at(i)},
+                                                            {QStringLiteral("name"), QStringLiteral("Facebook task %1").arg(i + 1)},
+                                                            {QStringLiteral("target"), 2},
+                                                            {QStringLiteral("available"), i != 2}};
+    shoot(Selectors::taskKinds(2), 3, QStringLiteral("task_kinds"));
+    tables[QStringLiteral("message_templates")].clear();
+    const QStringList titles{QStringLiteral("Welcome"), QStringLiteral("Spring offer"), QStringLiteral("Follow-up")};
+    for (int i = 0; i < titles.size(); ++i)
+        tables[QStringLiteral("message_templates")] << QJsonObject{
+            {QStringLiteral("id"), 8100 + i},
+            {QStringLiteral("uid"), Company},
+            {QStringLiteral("title"), titles.at(i)},
+            {QStringLiteral("content"), QStringLiteral(R"({"mtype":%1})").arg(i)},
+            {QStringLiteral("create_at"), 1767225600 + i * 3600}};
+    shoot(Selectors::templates({8101}, false), 3, QStringLiteral("templates"));
     QVariantList catalogue;
     for (int i = 0; i < 4; ++i) {
         FbSkuModel p;
