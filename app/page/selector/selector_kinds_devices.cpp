@@ -102,6 +102,8 @@ PickerSpec<Pickable<Model>> deviceSpec(const DeviceArgs &args, int pageSize)
     spec.searchable = false;
     spec.ticks = PickerTicks::PerLoad;
     spec.pageSize = pageSize;
+    // Wider than the family's frame: the device tables' columns do not fit in 680.
+    spec.maxSize = QSize(900, 560);
     spec.id = [](const Row &row) { return QVariant(row.record.id); };
     return spec;
 }
@@ -135,7 +137,6 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
 {
     using Row = Pickable<BrowserModel>;
     PickerSpec<Row> spec = deviceSpec<BrowserModel>(args, 3000);
-    spec.maxSize = QSize(900, 560);
     spec.unlisted = heldDevice<BrowserModel>(&Boxes::browsers, args.ownerId, args.fixedTarget);
 
     PickerFilter status;

@@ -833,8 +833,8 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
 }
 
 // In a window of the usual size a table's heading and rows reach its edge and nothing scrolls
-// sideways: the product picker, whose narrow price column keeps its own width, and the card
-// picker, whose columns all have theirs.
+// sideways: the product picker, whose narrow price column keeps its own width, the card
+// picker, whose columns all have theirs, and the phone picker, as wide as the browser one.
 TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
 {
     window->resize(1100, 700);
@@ -862,6 +862,20 @@ TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
     auto cards = open(Selectors::cards(), 2);
     fills("cards");
     finish(cards, view->cancelButton());
+    MvTest::store().android->clear();
+    for (qint64 id : {31, 32}) {
+        AndroidModel phone;
+        phone.id = id;
+        phone.uid = Company;
+        phone.uuid = QStringLiteral("9f3c2a7e-80%1-4b1d-8e55-c0ffee0080%1").arg(id);
+        phone.name = QStringLiteral("Galaxy A%1").arg(id);
+        phone.api = QStringLiteral("33");
+        phone.mip = QStringLiteral("10.0.0.%1").arg(id);
+        MvTest::store().android->putRecord(QString::number(id), phone);
+    }
+    auto phones = open(Selectors::phones({Company, {}, false, 0}), 2);
+    fills("phones");
+    finish(phones, view->cancelButton());
 }
 
 // The category pickers list the categories kept in the box, by ascending id, without asking the

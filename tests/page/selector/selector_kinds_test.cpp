@@ -121,7 +121,7 @@ TEST(SelectorKinds, TableColumnsAndFrames)
          {QStringLiteral("ID"), QStringLiteral("UUID"), S::model(), QStringLiteral("API"), QStringLiteral("IP"),
           QStringLiteral("INDEX")},
          {80, 160, std::nullopt, 50, std::nullopt, 60},
-         {680, 500}},
+         {900, 560}},
         {"cards",
          columnsOf(Selectors::cards()),
          {QStringLiteral("ID"), S::nickname(), S::telephoneNumber()},
