@@ -60,11 +60,15 @@ QLabel *boldLabel(const QString &text, Theme::Look size, QWidget *parent)
     return label;
 }
 
-// The tip of a head-bar button, 20 below it, in the language of the moment.
+// The tip of a head-bar button, 20 below it, in the language of the moment; the button is named
+// by it too, as a plain tool tip would name it.
 SysTip *headTip(QWidget *button, MessageText text, QWidget *parent)
 {
     auto *tip = new SysTip(button, text(), SysTip::Options{.verticalOffset = 20}, parent);
-    Tr::bind(tip, "tip", [tip, text] { tip->setMessage(text()); });
+    Tr::bind(tip, "tip", [tip, button, text] {
+        tip->setMessage(text());
+        button->setAccessibleName(text());
+    });
     return tip;
 }
 

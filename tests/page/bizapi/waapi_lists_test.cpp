@@ -381,6 +381,8 @@ TEST_F(WaapiListsTest, AccountHeadButtonsTipInTheSharedTip)
     MvTest::afterEachSwitch([&] {
         EXPECT_EQ(shownTip(refresh), S::settingFresh());
         EXPECT_EQ(shownTip(add), S::WaOriginReg());
+        // The buttons are named by their tips, as a plain tool tip would name them.
+        EXPECT_EQ(frame.findChild<QPushButton *>(QStringLiteral("WaAccountRegister"))->accessibleName(), S::WaOriginReg());
     });
 }
 
