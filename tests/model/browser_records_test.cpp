@@ -7,24 +7,14 @@
 #include "model/fbrowser_model.h"
 #include "model/record.h"
 #include "model/record_json_text.h"
+#include "record_keys.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The keys of a flat record's JSON text, in the order written.
-template<typename T>
-QStringList writtenKeys(const T &record)
-{
-    static const QRegularExpression key(QStringLiteral(R"re([{,]"([a-z_]+)":)re"));
-    QStringList out;
-    const QString text = QString::fromUtf8(Record::toJsonText(record));
-    for (auto it = key.globalMatch(text); it.hasNext();)
-        out << it.next().captured(1);
-    return out;
-}
+using MvTest::writtenKeys;
 
 QStringList words(const char *list)
 {

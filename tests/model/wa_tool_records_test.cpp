@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "json_text.h"
+#include "model/record_json_text.h"
 #include "model/wa_link_model.h"
 #include "model/whatsapp_card_model.h"
-#include "model/record_json_text.h"
 #include "model/whatsapp_model.h"
+#include "record_keys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,17 +40,7 @@ QString describe(const KeyCase &c)
     return QStringLiteral("%1 %2").arg(QLatin1String(c.key), shown);
 }
 
-// The keys of a record's JSON text, in the order written.
-template<typename T>
-QStringList writtenKeys(const T &record)
-{
-    static const QRegularExpression key(QStringLiteral(R"re([{,]"([a-z_]+)":)re"));
-    QStringList out;
-    const QString text = QString::fromUtf8(Record::toJsonText(record));
-    for (auto it = key.globalMatch(text); it.hasNext();)
-        out << it.next().captured(1);
-    return out;
-}
+using MvTest::writtenKeys;
 
 } // namespace
 

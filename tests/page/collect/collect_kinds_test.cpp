@@ -239,6 +239,24 @@ protected:
         page.show();
         return waitUntil([&] { return page.loaded(); });
     }
+    // The geo kind's job page on its tab of dates, shown and loaded (null when it does not load).
+    std::unique_ptr<CollectJobPage> datesTab(FakeJobClock &clock)
+    {
+        auto page = std::make_unique<CollectJobPage>(*Collect::kind(QStringLiteral("facebook_user_geo")), 4, clock.clock());
+        if (!shownAndLoaded(*page, 700))
+            return nullptr;
+        page->selectTab(3);
+        return page;
+    }
+    // The job page's date picker while it is open.
+    static QCalendarWidget *shownCalendar()
+    {
+        QCalendarWidget *calendar = nullptr;
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                calendar = qobject_cast<QCalendarWidget *>(widget);
+        return calendar;
+    }
 };
 
 TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
@@ -606,11 +624,10 @@ TEST_F(CollectKinds, AFractionalTotalFailsThePage)
 
 TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
 {
-    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     FakeJobClock clock;
-    CollectJobPage page(*kind, 4, clock.clock());
-    ASSERT_TRUE(shownAndLoaded(page, 700));
-    page.selectTab(3);
+    const std::unique_ptr<CollectJobPage> opened = datesTab(clock);
+    ASSERT_TRUE(opened);
+    CollectJobPage &page = *opened;
     // Both fields are labelled by their own heading and carry the one hint "Start".
     EXPECT_EQ(page.startField()->placeholderText(), S::start());
     EXPECT_EQ(page.endField()->placeholderText(), S::start());
@@ -626,13 +643,6 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
         {QStringLiteral("2024-05-03 08:30:00"), QDate(2024, 5, 3)},
         {QStringLiteral("2019-01-01 00:00:00"), today}, // before the first day
         {QStringLiteral("soon"), QDate()},
-    };
-    const auto shownCalendar = [] {
-        QCalendarWidget *calendar = nullptr;
-        for (QWidget *widget : QApplication::allWidgets())
-            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
-                calendar = qobject_cast<QCalendarWidget *>(widget);
-        return calendar;
     };
     for (const Case &one : cases) {
         SCOPED_TRACE(one.text.toStdString());
@@ -663,22 +673,16 @@ TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
 // An open picker names its months in the interface language and follows a switch, keeping its day.
 TEST_F(CollectKinds, TheDatePickerFollowsTheInterfaceLanguage)
 {
-    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     FakeJobClock clock;
-    CollectJobPage page(*kind, 4, clock.clock());
-    ASSERT_TRUE(shownAndLoaded(page, 700));
-    page.selectTab(3);
+    const std::unique_ptr<CollectJobPage> opened = datesTab(clock);
+    ASSERT_TRUE(opened);
+    CollectJobPage &page = *opened;
     page.startField()->setText(QStringLiteral("2024-05-03 08:30:00"));
     S::load(S::localeForLang(QStringLiteral("zh")));
     const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
     page.startField()->findChild<QAction *>(QStringLiteral("collectPickDate"))->trigger();
     QCalendarWidget *calendar = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (QWidget *widget : QApplication::allWidgets())
-            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
-                calendar = qobject_cast<QCalendarWidget *>(widget);
-        return calendar != nullptr;
-    }));
+    ASSERT_TRUE(waitUntil([&] { return (calendar = shownCalendar()) != nullptr; }));
     const auto monthShown = [&] {
         auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
         return month ? month->text() : QString();
