@@ -24,12 +24,15 @@
 #include "util/tables/xlsx_stream.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -59,6 +62,13 @@ TEST_F(AdvShot, Save)
         return page && page->loads() > 0;
     }));
     save(QStringLiteral("adv_dashboard"), 600ms);
+    // The start date's calendar, open: its month and day names in the interface language.
+    if (auto *start = view->findChild<QDateEdit *>(QStringLiteral("advStart"))) {
+        QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(start->width() - 8, start->height() / 2));
+        ASSERT_TRUE(waitUntil([&] { return start->calendarWidget()->isVisible(); }));
+        ASSERT_TRUE(MvShot::save(start->calendarWidget()->window(), QStringLiteral("adv_dashboard_calendar"), 300ms));
+        start->calendarWidget()->window()->close();
+    }
 
     // A range without rows: the value axis in whole, distinct steps.
     if (auto *page = visible<AdvPandPage>(view.get())) {

@@ -22,6 +22,7 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -110,6 +111,14 @@ TEST_F(BatchPublishShot, Save)
     Q_EMIT reddit->headForm().state->reloaded();
     Q_EMIT reddit->form().state->reloaded();
     save("batch_reddit");
+    // The start day's calendar, open: its month and day names in the interface language.
+    if (auto *startDay = reddit->findChild<QLineEdit *>(QStringLiteral("startDayField"))) {
+        startDay->parentWidget()->findChild<QToolButton *>()->click();
+        QCalendarWidget *picker = reddit->findChild<QCalendarWidget *>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(MvShot::save(picker, QStringLiteral("batch_reddit_calendar"), std::chrono::milliseconds(300)));
+        picker->close();
+    }
 
     BatchFrame *create = open("DEZE_FACEBOOK_PAGE_CREATE");
     ASSERT_NE(create, nullptr);
