@@ -46,8 +46,9 @@ void SecretField::setText(const QString &text)
 
 void SecretField::setPlaceholderText(const QString &hint)
 {
-    m_line->setPlaceholderText(hint);
-    // The masked line shows only the hint's first line; the whole hint is its tooltip.
+    // The masked line shows only the hint's first line: a line edit would draw the hint's lines
+    // over one another, cut at its height. The whole hint is its tooltip.
+    m_line->setPlaceholderText(hint.section(QLatin1Char('\n'), 0, 0));
     m_line->setToolTip(hint.contains(QLatin1Char('\n')) ? hint : QString());
     if (m_lines)
         m_lines->setPlaceholderText(hint);

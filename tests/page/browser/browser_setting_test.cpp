@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -187,6 +188,15 @@ TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
     field.show();
     field.setText(QStringLiteral("[cookie]"));
     EXPECT_FALSE(field.revealed());
+    // A hint of several lines: the masked line shows its first line only, the tip and the revealed
+    // editor the whole of it.
+    const QString hint = QStringLiteral("Two formats:\n\nname|password\nname|password|device");
+    field.setPlaceholderText(hint);
+    auto *masked = field.findChild<QLineEdit *>();
+    ASSERT_NE(masked, nullptr);
+    EXPECT_EQ(masked->placeholderText(), QStringLiteral("Two formats:"));
+    EXPECT_EQ(masked->toolTip(), hint);
+    EXPECT_EQ(field.findChild<QPlainTextEdit *>()->placeholderText(), hint);
     QTest::mouseClick(field.eye(), Qt::LeftButton);
     EXPECT_TRUE(field.revealed());
     EXPECT_EQ(field.text(), QStringLiteral("[cookie]"));
