@@ -16,6 +16,7 @@
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
 #include "kit/widgets/entry_menu.h"
@@ -386,7 +387,9 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_start->setObjectName(QStringLiteral("collectStart"));
     m_start->setFixedSize(56, 56);
     connect(m_start, &QToolButton::clicked, this, [this] { startStop(); });
-    headRow->addWidget(m_start);
+    // What a press does shows in the shared tip, 20 below the button; each redraw words it.
+    m_startTip = new SysTip(m_start, QString(), SysTip::Options{.verticalOffset = 20}, head);
+    headRow->addWidget(m_startTip);
     auto *statusCol = new QVBoxLayout;
     m_status = new QLabel(head);
     m_status->setObjectName(QStringLiteral("TaskState")); // large: the style sheet's size beats a font's
@@ -494,7 +497,7 @@ void CollectJobPage::redraw()
         return;
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
-    Tr::toolTip(m_start, run ? &S::ctsp : &S::ctst);
+    Tr::bind(m_startTip, "tip", [tip = m_startTip, text = run ? &S::ctsp : &S::ctst] { tip->setMessage(text()); });
     Theme::setLook(m_start, run ? Theme::Look::CollectStop : Theme::Look::CollectStart);
     const CompanyQueueTaskModel &task = *m_state->task();
     Tr::text(m_status, [task] { return CompanyQueueTaskExt::getStatue(task); });

@@ -26,6 +26,7 @@ class QToolButton;
 class CellPictures;
 class ScreenRegistry;
 class SubScreenStack;
+class SysTip;
 
 using Collect::CollectKind;
 
@@ -112,6 +113,8 @@ public:
     int tab() const { return m_tab; }
     void selectTab(int index);
     QToolButton *startButton() const { return m_start; }
+    // The start button's tip: "Click To Start", or "Click To Stop" while the job runs.
+    SysTip *startTip() const { return m_startTip; }
     QLabel *statusLabel() const { return m_status; }
     QLineEdit *startField() const { return m_startField; }
     QLineEdit *endField() const { return m_endField; }
@@ -161,6 +164,7 @@ private:
     QLabel *m_spinner = nullptr;
     QWidget *m_body = nullptr;
     QToolButton *m_start = nullptr;
+    SysTip *m_startTip = nullptr;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_times = nullptr;

@@ -10,6 +10,8 @@
 #include "kit/collect/embed_to_link.h"
 #include "kit/collect/facebook_key_gen_box.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/sys_tip.h"
+#include "language_switch.h"
 #include "log_text.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
@@ -228,6 +230,18 @@ TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
     EXPECT_FALSE(XlsxStream().open(QStringLiteral("/proc/no/such/leads.xlsx"), head));
 }
 
+// The message the shared tip shows once the pointer rests on its element.
+QString shownTip(SysTip *tip)
+{
+    QEvent enter(QEvent::HoverEnter);
+    QApplication::sendEvent(tip, &enter);
+    EXPECT_TRUE(MvTest::waitUntil([&] { return tip->tip() != nullptr; }));
+    const QString text = tip->tip() ? tip->tip()->findChild<QLabel *>()->text() : QString();
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(tip, &leave);
+    return text;
+}
+
 // The stand-in's collection job for every kind of the table, through the engine's calls.
 class CollectKinds : public CollectPageFixture
 {
@@ -423,6 +437,32 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     clock.tick();
     clock.runOnce();
     EXPECT_TRUE(settleRequests());
+}
+
+// The start button says what a press does in the shared tip, and in no second one of the toolkit:
+// "Click To Start" while the job stands, "Click To Stop" once it runs, in the language of the moment.
+TEST_F(CollectKinds, TheStartButtonTellsWhatItDoesInTheSharedTip)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("vk_user_search"));
+    ASSERT_TRUE(kind);
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    ASSERT_TRUE(shownAndLoaded(page, 700));
+    ASSERT_FALSE(page.running());
+    ASSERT_EQ(page.startButton()->parentWidget(), page.startTip());
+    EXPECT_TRUE(page.startButton()->toolTip().isEmpty());
+    EXPECT_EQ(shownTip(page.startTip()), S::ctst());
+    run(page.startStop());
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return page.running(); }));
+    EXPECT_EQ(shownTip(page.startTip()), S::ctsp());
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(shownTip(page.startTip()), S::ctsp());
+        EXPECT_TRUE(page.startButton()->toolTip().isEmpty());
+    });
+    run(page.startStop());
+    ASSERT_TRUE(waitUntil([&] { return !page.running(); }));
+    EXPECT_EQ(shownTip(page.startTip()), S::ctst());
 }
 
 // The comment content kind's pictures: each exported row's download address is looked up, a
