@@ -842,7 +842,11 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
         if (!alive.expired())
             Tools::showOkToast(S::success(), {.context = this});
         break;
-    case CollectExport::Outcome::Empty: Tools::showWarnToast(S::dataNoData()); break;
+    case CollectExport::Outcome::Empty:
+        // Nothing to write: said only on the page that asked.
+        if (!alive.expired())
+            Tools::showWarnToast(S::dataNoData(), {.context = this});
+        break;
     case CollectExport::Outcome::Failed: Tools::showFailToast(outcome.msg); break;
     case CollectExport::Outcome::Cancelled: break;
     }

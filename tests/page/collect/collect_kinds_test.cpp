@@ -1272,6 +1272,46 @@ TEST_F(CollectKinds, AnEmptyRangeWarnsBeforeAnyRowIsRead)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// An export whose range holds no row warns "no data" and writes nothing; once its page has closed
+// it ends without a word.
+TEST_F(CollectKinds, AnExportThatFindsNoRowWarnsOnlyOnItsPage)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("youtube_video_link"));
+    ASSERT_TRUE(kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    // The page stands in the main window, which stays when the page closes: the export goes on,
+    // and a toast of no screen would show there.
+    QWidget frame;
+    frame.resize(900, 700);
+    frame.show();
+    FakeJobClock clock;
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock(), &frame);
+        ASSERT_TRUE(shownAndLoaded(*page, 700));
+        page->startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
+        page->endField()->setText(QStringLiteral("2020-01-02 00:00:00"));
+        toasts.texts.clear();
+        QCoro::Task<> exporting = page->exportExcel(path);
+        if (closed)
+            page.reset();
+        run(std::move(exporting));
+        ASSERT_TRUE(settleRequests());
+        if (closed) {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(toasts.texts.contains(S::dataNoData()));
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+        }
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(answered(QStringLiteral("/task/export/query/youtube_video_link/4/%1/%2/1/5000")
+                                 .arg(Tools::dateToTimestamp(QStringLiteral("2020-01-01 00:00:00")))
+                                 .arg(Tools::dateToTimestamp(QStringLiteral("2020-01-02 00:00:00")))))
+            << "the rows were asked";
+    }
+}
+
 // The share-member groups feed no batch screen, yet the follow-up comment button stands on a
 // held device's export tab (and finds no target there); without a device there is none.
 TEST_F(CollectKinds, ShareMembersOfferTheFollowUpComments)
