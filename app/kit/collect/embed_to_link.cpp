@@ -3,6 +3,8 @@
 #include "embed_to_link.h"
 
 #include "generated/l10n.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
 
@@ -102,8 +104,10 @@ FacebookEmbedToLinkBox::FacebookEmbedToLinkBox(QWidget *parent)
     m_shown->setMinimumHeight(24);
     cardRow->addWidget(m_shown);
     column->addWidget(card);
-    auto *copy = new QPushButton(this);
-    Tr::text(copy, [] { return QStringLiteral("⧉ ") + S::copy(); });
+    // The copy mark alone; its tip names it.
+    auto *copy = new QPushButton(Icons::faIcon(Icons::Fa::Copy, CopyMark, Theme::Primary), QString(), this);
+    copy->setIconSize(QSize(CopyMark, CopyMark));
+    Tr::toolTip(copy, &S::copy);
     copy->setObjectName(QStringLiteral("embedCopy"));
     column->addWidget(copy, 0, Qt::AlignHCenter);
     connect(m_code, &QPlainTextEdit::textChanged, this, [this] {

@@ -26,6 +26,9 @@ class FacebookEmbedToLinkBox : public QWidget
 public:
     explicit FacebookEmbedToLinkBox(QWidget *parent = nullptr);
 
+    // The size of the copy button's mark.
+    static constexpr int CopyMark = 18;
+
     QPlainTextEdit *codeField() const { return m_code; }
     QString link() const { return m_link; }
     void copyLink();

@@ -10,6 +10,8 @@
 #include "kit/collect/embed_to_link.h"
 #include "kit/collect/facebook_key_gen_box.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
 #include "language_switch.h"
 #include "log_text.h"
@@ -173,6 +175,14 @@ TEST(CollectRows, EmbedCodeGivesThePostLink)
     EXPECT_EQ(box.link(), *cases[1].link);
     box.codeField()->clear();
     EXPECT_EQ(box.link(), *cases[1].link);
+    // Its copy button is the copy mark, with no text.
+    auto *copy = box.findChild<QPushButton *>(QStringLiteral("embedCopy"));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->text().isEmpty());
+    const auto mark = [](const QIcon &icon) {
+        return icon.pixmap(QSize(FacebookEmbedToLinkBox::CopyMark, FacebookEmbedToLinkBox::CopyMark), 1.0).toImage();
+    };
+    EXPECT_EQ(mark(copy->icon()), mark(Icons::faIcon(Icons::Fa::Copy, FacebookEmbedToLinkBox::CopyMark, Theme::Primary)));
     EXPECT_TRUE(Collect::kind(QStringLiteral("facebook_like_member"))->extraTab);
 }
 
