@@ -1051,7 +1051,10 @@ TEST(CollectCells, CopiesAndLinksStayOnOneLine)
         {"facebook_group_member", 2, false},   // the join time, plain
         {"facebook_comment_content", 1, true}, // the account
         {"facebook_comment_content", 2, false}, // the comment itself
+        {"facebook_comment_content", 4, false}, // the phone
+        {"facebook_comment_content", 5, false}, // the WhatsApp link
         {"facebook_comment_content", 6, false}, // the e-mail address
+        {"facebook_comment_content", 7, false}, // the time
         {"pinterest_comment_user", 1, true},
         {"pinterest_thumb_user", 1, false},    // a liker's name is shown whole
         {"reddit_post_search", 4, true},       // a list of links, its entries one after another
