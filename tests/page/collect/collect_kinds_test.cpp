@@ -24,6 +24,7 @@
 #include "page/routes/screen_registry.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
+#include "shown_tip.h"
 #include "toast_log.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -240,18 +241,6 @@ TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
     EXPECT_FALSE(XlsxStream().open(QStringLiteral("/proc/no/such/leads.xlsx"), head));
 }
 
-// The message the shared tip shows once the pointer rests on its element.
-QString shownTip(SysTip *tip)
-{
-    QEvent enter(QEvent::HoverEnter);
-    QApplication::sendEvent(tip, &enter);
-    EXPECT_TRUE(MvTest::waitUntil([&] { return tip->tip() != nullptr; }));
-    const QString text = tip->tip() ? tip->tip()->findChild<QLabel *>()->text() : QString();
-    QEvent leave(QEvent::HoverLeave);
-    QApplication::sendEvent(tip, &leave);
-    return text;
-}
-
 // The stand-in's collection job for every kind of the table, through the engine's calls.
 class CollectKinds : public CollectPageFixture
 {
@@ -461,18 +450,18 @@ TEST_F(CollectKinds, TheStartButtonTellsWhatItDoesInTheSharedTip)
     ASSERT_FALSE(page.running());
     ASSERT_EQ(page.startButton()->parentWidget(), page.startTip());
     EXPECT_TRUE(page.startButton()->toolTip().isEmpty());
-    EXPECT_EQ(shownTip(page.startTip()), S::ctst());
+    EXPECT_EQ(MvTest::shownTip(page.startTip()), S::ctst());
     run(page.startStop());
     clock.runOnce();
     ASSERT_TRUE(waitUntil([&] { return page.running(); }));
-    EXPECT_EQ(shownTip(page.startTip()), S::ctsp());
+    EXPECT_EQ(MvTest::shownTip(page.startTip()), S::ctsp());
     MvTest::afterEachSwitch([&] {
-        EXPECT_EQ(shownTip(page.startTip()), S::ctsp());
+        EXPECT_EQ(MvTest::shownTip(page.startTip()), S::ctsp());
         EXPECT_TRUE(page.startButton()->toolTip().isEmpty());
     });
     run(page.startStop());
     ASSERT_TRUE(waitUntil([&] { return !page.running(); }));
-    EXPECT_EQ(shownTip(page.startTip()), S::ctst());
+    EXPECT_EQ(MvTest::shownTip(page.startTip()), S::ctst());
 }
 
 // The comment content kind's pictures: each exported row's download address is looked up, a

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <collect_fixture.h>
 #include <language_switch.h>
+#include <shown_tip.h>
 #include <toast_log.h>
 
 using namespace ApiTest;
@@ -56,7 +57,7 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     ASSERT_EQ(clock.once.size(), 1);
     EXPECT_EQ(clock.once[0].ms, 300);
     EXPECT_FALSE(job->running());
-    EXPECT_EQ(job->startButton()->toolTip(), S::ctst());
+    EXPECT_EQ(MvTest::shownTip(job->startTip()), S::ctst());
     // The state stands in large type under the application's style sheet, which sizes every text.
     qApp->setStyleSheet(Theme::styleSheet());
     job->statusLabel()->ensurePolished();
@@ -72,7 +73,7 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     EXPECT_EQ(clock.once[1].ms, 800);
     clock.runOnce();
     ASSERT_TRUE(waitUntil([&] { return job->running(); }));
-    EXPECT_EQ(job->startButton()->toolTip(), S::ctsp());
+    EXPECT_EQ(MvTest::shownTip(job->startTip()), S::ctsp());
 
     // Each poll while it runs sends one more message and writes a log line, newest first.
     const int before = job->logList()->count();
