@@ -175,6 +175,7 @@ struct CollectKind
     std::function<QWidget *()> dataTab{};
     bool exportTab = true;
     bool logCount = true; // the Log tab shows the number of lines beside its label
+    bool descriptionLine = true; // the task's description stands beside its information button
     QString hubKey{}; // the route's key below the hub; empty: not keyed there
 
     QString shellScreen() const

@@ -155,7 +155,7 @@ public:
     }
 };
 
-QWidget *descriptionRow(const QString &desc, QWidget *parent)
+QWidget *descriptionRow(const QString &desc, bool withLine, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("kindDescription"));
@@ -170,6 +170,8 @@ QWidget *descriptionRow(const QString &desc, QWidget *parent)
         Tools::showInfoToast(desc, {.context = row, .toastDuration = std::chrono::seconds(6)});
     });
     line->addWidget(info);
+    if (!withLine)
+        return row;
     auto *text = new ElidedLabel(desc, row);
     text->setObjectName(QStringLiteral("Muted"));
     line->addWidget(text, 0);
@@ -578,7 +580,7 @@ void CollectJobPage::showTab()
         m_settingPage->layout()->addWidget(m_form);
         auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
         if (!origin.desc.isEmpty())
-            formColumn->addWidget(descriptionRow(origin.desc, m_form));
+            formColumn->addWidget(descriptionRow(origin.desc, m_kind.descriptionLine, m_form));
         formColumn->addStretch(1); // the form and its description stay at the top
     }
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.

@@ -221,7 +221,8 @@ MessageListPage::MessageListPage(QWidget *parent)
 namespace {
 
 // The direct-sending job as a job of the job page: its own preset, an 8 s refresh, the sent
-// messages as its Data tab, no export, and a Log tab without a count.
+// messages as its Data tab, no export, a Log tab without a count, and the task's description
+// behind its information button only.
 const Collect::CollectKind &directKind()
 {
     static const Collect::CollectKind kind = [] {
@@ -234,6 +235,7 @@ const Collect::CollectKind &directKind()
         k.dataTab = [] { return static_cast<QWidget *>(new MessageListPage); };
         k.exportTab = false;
         k.logCount = false;
+        k.descriptionLine = false; // the description shows from its information button alone
         return k;
     }();
     return kind;

@@ -96,10 +96,12 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     run(job->startStop());
     ASSERT_TRUE(waitUntil([&] { return !job->running(); }));
 
-    // The Setting tab: the task kind's description behind an information button.
+    // The Setting tab: the task kind's description behind an information button, and not written
+    // out beside it.
     job->selectTab(0);
     auto *info = job->findChild<QToolButton *>(QStringLiteral("descInfo"));
     ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->parentWidget()->findChildren<QLabel *>().isEmpty());
     toasts.texts.clear();
     info->click();
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Sends the chosen templates to the numbers you give.")));
