@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
@@ -498,6 +499,44 @@ TEST_F(AskTest, AButtonShowingAValueIsADropDown)
             Theme::setLook(button, Theme::Look::NoMenuIndicator);
         Ask::buttonMenu(button, new QMenu(button));
         EXPECT_EQ(button->property("dropDown").toBool(), c.dropDown);
+    }
+}
+
+// Under the application's style sheet a drop-down's text, drawn in the button's middle, ends
+// clear of the arrow at its right, whatever the text's length and script.
+TEST_F(AskTest, ADropDownsTextEndsClearOfItsArrow)
+{
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto restore = qScopeGuard([before] { qApp->setStyleSheet(before); });
+    for (const QString &text : {QStringLiteral("random"), QStringLiteral("随机"), QStringLiteral("Manually specified")}) {
+        SCOPED_TRACE(text.toStdString());
+        auto *button = new QToolButton(screen);
+        button->setText(text);
+        Ask::buttonMenu(button, new QMenu(button));
+        button->show();
+        button->adjustSize();
+        const QImage drawn = button->grab().toImage();
+        // The columns holding a dark pixel between the frame's top and bottom edges: the text's,
+        // then, after a blank run, the arrow's.
+        QList<bool> inked;
+        for (int x = 3; x < drawn.width() - 3; ++x) {
+            bool dark = false;
+            for (int y = 4; y < drawn.height() - 4 && !dark; ++y)
+                dark = qGray(drawn.pixel(x, y)) < 140;
+            inked << dark;
+        }
+        const int arrowEnd = int(inked.lastIndexOf(true));
+        ASSERT_GE(arrowEnd, 0);
+        int arrowStart = arrowEnd;
+        while (arrowStart > 0 && inked.at(arrowStart - 1))
+            --arrowStart;
+        int gap = 0;
+        while (arrowStart - gap - 1 >= 0 && !inked.at(arrowStart - gap - 1))
+            ++gap;
+        EXPECT_GE(gap, 3) << "the text runs into the arrow";
+        EXPECT_GE(arrowStart - gap, button->fontMetrics().horizontalAdvance(text) / 2)
+            << "the text stands left of the arrow";
     }
 }
 
