@@ -473,8 +473,8 @@ QString lookSheet(Look look)
                    "QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
             .arg(css(Muted));
     case Look::MixSoundButton:
-        // The chosen sound's name stands at the button's right end.
-        return QStringLiteral("QPushButton { text-align: right; }");
+        // The chosen sound's name stands at the button's right end, clear of its edge.
+        return QStringLiteral("QPushButton { text-align: right; padding: 3px 8px; }");
     case Look::AiRunStart:
         return lookSheet(Look::AiRun) + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }");
     case Look::ListingCard:

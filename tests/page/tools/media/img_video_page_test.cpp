@@ -3,6 +3,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/file_pictures.h"
 #include "media_fixture.h"
+#include "kit/theme/theme.h"
 #include "page/tools/media/cut_img_video_page.h"
 #include "page/tools/media/media_card_grid.h"
 #include "page/tools/media/media_cards.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <algorithm>
@@ -134,24 +136,33 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     EXPECT_TRUE(cut.startsWith(QStringLiteral("a rather"))) << cut.toStdString();
     EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
 
-    MediaKeys::audioSel.set(AudioFile{"t.mp3", 3, "/s/t.mp3"});
-    // the sound's name stands at the right end of its button
+    // the sound's name stands at the right end of its button, a cut name too, clear of the
+    // button's edge
     auto *sound = page->findChild<QPushButton *>("imgSound");
-    ASSERT_TRUE(waitUntil([&] { return sound->text() == "t.mp3"; }));
-    const QImage drawn = sound->grab().toImage();
-    const QColor ground = drawn.pixelColor(4, drawn.height() / 2);
-    int first = drawn.width();
-    int last = -1;
-    for (int y = drawn.height() / 4; y < drawn.height() * 3 / 4; ++y)
-        for (int x = 3; x < drawn.width() - 3; ++x) {
-            const QColor c = drawn.pixelColor(x, y);
-            if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) > 90) {
-                first = std::min(first, x);
-                last = std::max(last, x);
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(Theme::styleSheet()); // the font the name is drawn in
+    const auto restore = qScopeGuard([sheet] { qApp->setStyleSheet(sheet); });
+    for (const QString &name : {QStringLiteral("t.mp3"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        MediaKeys::audioSel.set(AudioFile{name, 3, "/s/" + name});
+        ASSERT_TRUE(waitUntil([&] { return sound->text() == name || sound->text().endsWith(QChar(0x2026)); }));
+        const QImage drawn = sound->grab().toImage();
+        const QColor ground = drawn.pixelColor(4, drawn.height() / 2);
+        int first = drawn.width();
+        int last = -1;
+        for (int y = drawn.height() / 4; y < drawn.height() * 3 / 4; ++y)
+            for (int x = 3; x < drawn.width() - 3; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) > 90) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
             }
-        }
-    EXPECT_GT(first, drawn.width() / 2) << "the mark and the name start left of the middle";
-    EXPECT_GT(last, drawn.width() * 3 / 4);
+        if (name.size() < 10)
+            EXPECT_GT(first, drawn.width() / 2) << "the mark and the name start left of the middle";
+        EXPECT_GT(last, drawn.width() * 3 / 4);
+        EXPECT_LE(last, drawn.width() - 8) << "the name runs into the button's edge";
+    }
     QTest::mouseClick(page->findChild<QPushButton *>("imgClear"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(MediaKeys::imgVideoSel.get().isEmpty());
