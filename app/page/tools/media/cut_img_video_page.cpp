@@ -69,7 +69,8 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });
     connect(select, &QPushButton::clicked, this, [this] { selectImages(); });
 
-    // The settings row.
+    // The settings row: the fields differ in height, so each stands at the row's top, its caption
+    // on the same line as the others'.
     auto *settings = new QWidget(this);
     settings->setObjectName(QStringLiteral("imgSettings"));
     auto *row = BoxLayout::row(settings, {16, 10, 16, 6}, 14);
@@ -78,10 +79,10 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
         {widthField, &S::width}, {heightField, &S::height}, {countField, &S::imgVideoNum}, {secondsField, &S::imgVideoSecond}};
     for (const auto &[field, label] : fields) {
         field->setFixedWidth(110);
-        row->addWidget(labelled(label, field, settings));
+        row->addWidget(labelled(label, field, settings), 0, Qt::AlignTop);
     }
     m_transitionButton = MediaCards::transitionButton(settings, this, QStringLiteral("imgTransition"), transition);
-    row->addWidget(labelled(&S::xfade, m_transitionButton, settings));
+    row->addWidget(labelled(&S::xfade, m_transitionButton, settings), 0, Qt::AlignTop);
     auto *sound = new QWidget(settings);
     auto *soundRow = BoxLayout::row(sound, {}, 2);
     m_soundButton = new QPushButton(sound);
@@ -96,7 +97,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     Tr::toolTip(m_soundDelete, &S::delete_);
     soundRow->addWidget(m_soundButton);
     soundRow->addWidget(m_soundDelete);
-    row->addWidget(labelled(&S::bgAudio, sound, settings));
+    row->addWidget(labelled(&S::bgAudio, sound, settings), 0, Qt::AlignTop);
     row->addStretch();
     column->addWidget(settings);
     connect(m_soundButton, &QPushButton::clicked, this, [this] { selectSound(); });

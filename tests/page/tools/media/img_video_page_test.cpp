@@ -77,6 +77,22 @@ TEST_F(ImgVideoPageTest, OpensFromTheToolBoxWithItsStartingState)
     EXPECT_EQ(page->findChild<QPushButton *>("imgSound")->text(), S::sel());
     EXPECT_FALSE(page->findChild<QToolButton *>("imgSoundDelete")->isVisible());
     EXPECT_TRUE(showsClearAll(page, "imgClear"));
+    // under the application's sheet, where the fields differ in height, every caption of the
+    // settings row stands on one line
+    {
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(Theme::styleSheet());
+        const auto restore = qScopeGuard([sheet] { qApp->setStyleSheet(sheet); });
+        settle();
+        const QList<QLabel *> captions = page->findChild<QWidget *>("imgSettings")->findChildren<QLabel *>();
+        ASSERT_EQ(captions.size(), 6);
+        for (QLabel *caption : captions) {
+            SCOPED_TRACE(caption->text().toStdString());
+            // the text stands in the middle of its label: the same top and height put it on the line
+            EXPECT_EQ(caption->mapTo(page, QPoint()).y(), captions.first()->mapTo(page, QPoint()).y());
+            EXPECT_EQ(caption->height(), captions.first()->height());
+        }
+    }
     // the missing picture is not shown, and the stored list is left as it was
     ASSERT_EQ(page->pictures.size(), 1);
     EXPECT_EQ(page->cardGrid()->rows().size(), 1);
