@@ -238,24 +238,45 @@ QList<int> SysDataTable::columnWidths(const QList<SysColumn> &columns, bool chec
         widths << SysTableStyle::CheckColumnWidth;
         room -= SysTableStyle::CheckColumnWidth;
     }
+    for (const SysColumn &column : columns)
+        room -= column.fixedWidth.value_or(0) + Spacing;
+    const int free = qMax(0, room);
+    // A column whose share would fall below its least room keeps that room, and the others share
+    // what is left, so that the row still ends at the view's edge where the room allows it.
+    QList<bool> atLeast(columns.size(), false);
+    int rest = free;
     double shares = 0;
-    for (const SysColumn &column : columns) {
-        if (column.fixedWidth) {
-            room -= *column.fixedWidth + Spacing;
-        } else {
-            shares += share(column.size);
-            room -= Spacing;
+    for (bool again = true; again;) {
+        again = false;
+        rest = free;
+        shares = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (columns.at(i).fixedWidth)
+                continue;
+            if (atLeast.at(i))
+                rest -= leastFlexible(columns.at(i));
+            else
+                shares += share(columns.at(i).size);
+        }
+        for (int i = 0; i < columns.size(); ++i) {
+            const SysColumn &column = columns.at(i);
+            if (!column.fixedWidth && !atLeast.at(i)
+                && qMax(0, rest) * share(column.size) / shares < leastFlexible(column)) {
+                atLeast[i] = true;
+                again = true;
+            }
         }
     }
-    const int free = qMax(0, room);
+    rest = qMax(0, rest);
     int given = 0;
     int lastFlexible = -1;
-    for (const SysColumn &column : columns) {
+    for (int i = 0; i < columns.size(); ++i) {
+        const SysColumn &column = columns.at(i);
         if (column.fixedWidth) {
             widths << *column.fixedWidth + Spacing;
             continue;
         }
-        const int width = qMax(leastFlexible(column), int(free * share(column.size) / shares));
+        const int width = atLeast.at(i) ? leastFlexible(column) : int(rest * share(column.size) / shares);
         given += width;
         lastFlexible = int(widths.size());
         widths << width + Spacing;

@@ -154,6 +154,28 @@ TEST(SysDataTableWidth, FlexibleColumnsShareBySize)
     EXPECT_EQ(narrow, 600);
 }
 
+// A small column whose share falls below its least room keeps that room, and the columns beside it
+// share what is left: the row still ends at the view's edge, with no sideways scrolling (the
+// product picker's seven shared columns).
+TEST(SysDataTableWidth, AColumnAtItsLeastLeavesTheRestToTheOthers)
+{
+    using Size = SysColumn::Size;
+    QList<SysColumn> columns;
+    for (Size size : {Size::Medium, Size::Large, Size::Small, Size::Medium, Size::Medium, Size::Medium, Size::Medium})
+        columns << SysColumn{QStringLiteral("c"), false, size, {}};
+    for (int viewport : {914, 968}) {
+        SCOPED_TRACE(viewport);
+        const QList<int> widths = SysDataTable::columnWidths(columns, true, viewport, 600);
+        ASSERT_EQ(widths.size(), 8);
+        int sum = 0;
+        for (int w : widths)
+            sum += w;
+        EXPECT_EQ(sum, viewport) << "the row ends at the view's edge";
+        EXPECT_EQ(widths[3], SysDataTable::SmallestFlexible + 20) << "the small column keeps its least room";
+        EXPECT_GT(widths[2], widths[1]) << "the others still share by size";
+    }
+}
+
 // A column on a share of the free width keeps its text's least room beside its buttons, in the
 // table's least width too; given more room, it takes its share as before.
 TEST(SysDataTableWidth, AFlexibleColumnKeepsItsTextBesideItsButtons)
