@@ -161,7 +161,8 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     for (const QString &name : {QStringLiteral("t.mp3"), longName}) {
         SCOPED_TRACE(name.toStdString());
         MediaKeys::audioSel.set(AudioFile{name, 3, "/s/" + name});
-        ASSERT_TRUE(waitUntil([&] { return sound->text() == name || sound->text().endsWith(QChar(0x2026)); }));
+        const bool cutName = name == longName; // shown cut, with the ellipsis
+        ASSERT_TRUE(waitUntil([&] { return cutName ? sound->text().endsWith(QChar(0x2026)) : sound->text() == name; }));
         const QImage drawn = sound->grab().toImage();
         const QColor ground = drawn.pixelColor(4, drawn.height() / 2);
         int first = drawn.width();
@@ -174,7 +175,7 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
                     last = std::max(last, x);
                 }
             }
-        if (name.size() < 10)
+        if (!cutName)
             EXPECT_GT(first, drawn.width() / 2) << "the mark and the name start left of the middle";
         EXPECT_GT(last, drawn.width() * 3 / 4);
         EXPECT_LE(last, drawn.width() - 8) << "the name runs into the button's edge";
