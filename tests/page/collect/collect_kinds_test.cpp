@@ -261,6 +261,8 @@ protected:
         page->selectTab(3);
         return page;
     }
+    // The workbook an export writes, in a folder of the test's own.
+    QString exportPath() const { return exports.filePath(QStringLiteral("rows.xlsx")); }
     // The job page's date picker while it is open.
     static QCalendarWidget *shownCalendar()
     {
@@ -270,6 +272,9 @@ protected:
                 calendar = qobject_cast<QCalendarWidget *>(widget);
         return calendar;
     }
+
+private:
+    QTemporaryDir exports;
 };
 
 TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
@@ -1218,8 +1223,7 @@ TEST_F(CollectKinds, TheExportProgressIsAPanelAndClosingItCancels)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     ASSERT_TRUE(kind);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    const QString path = exportPath();
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     ASSERT_TRUE(shownAndLoaded(page, 700));
@@ -1246,8 +1250,7 @@ TEST_F(CollectKinds, AnEmptyRangeWarnsBeforeAnyRowIsRead)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
     ASSERT_TRUE(kind && !kind->batch.isEmpty());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    const QString path = exportPath();
     FakeJobClock clock;
     CollectJobPage page(*kind, 4, clock.clock());
     ASSERT_TRUE(shownAndLoaded(page, 700));
@@ -1280,8 +1283,7 @@ TEST_F(CollectKinds, AnExportThatFindsNoRowWarnsOnlyOnItsPage)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("youtube_video_link"));
     ASSERT_TRUE(kind);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    const QString path = exportPath();
     // The page stands in the main window, which stays when the page closes: the export goes on,
     // and a toast of no screen would show there.
     QWidget frame;
