@@ -241,11 +241,6 @@ public:
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
             columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width,
                                      column.label, column.kind});
-        // Columns that all have their widths leave no share of the room: the last one takes what
-        // is left, so that the heading and the rows reach the table's edge.
-        if (std::all_of(columns.cbegin(), columns.cend(), [](const SysColumn &c) { return c.fixedWidth.has_value(); })
-            && !columns.isEmpty())
-            columns.last().fixedWidth.reset();
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {

@@ -833,8 +833,8 @@ TEST_F(SelectorDialogTest, ProductsAllOnOnePage)
 }
 
 // In a window of the usual size a table's heading and rows reach its edge and nothing scrolls
-// sideways: the product picker, whose narrow price column keeps its own width, the card
-// picker, whose columns all have theirs, and the phone picker, as wide as the browser one.
+// sideways: the product picker, whose narrow price column keeps its own width, and the phone
+// picker, as wide as the browser one.
 TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
 {
     window->resize(1100, 700);
@@ -859,9 +859,6 @@ TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
     auto products = open(Selectors::products({}, false), 4);
     fills("products");
     finish(products, view->cancelButton());
-    auto cards = open(Selectors::cards(), 2);
-    fills("cards");
-    finish(cards, view->cancelButton());
     MvTest::store().android->clear();
     for (qint64 id : {31, 32}) {
         AndroidModel phone;
