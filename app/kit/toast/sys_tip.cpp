@@ -4,6 +4,7 @@
 
 #include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QApplication>
@@ -37,6 +38,11 @@ void SysTip::setMessage(const QString &message)
 {
     m_message = message;
     m_popup->setMessage(message);
+}
+
+void SysTip::bindMessage(std::function<QString()> make)
+{
+    Tr::bind(this, "message", [this, make = std::move(make)] { setMessage(make()); });
 }
 
 QWidget *SysTip::tip() const

@@ -39,6 +39,9 @@ public:
     }
 
     void setMessage(const QString &message);
+    // The message made by `make`, now and again after every language switch while the tip lives
+    // (a later binding replaces it).
+    void bindMessage(std::function<QString()> make);
     // The tip's window while it shows, else null.
     QWidget *tip() const;
 

@@ -611,7 +611,7 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
         site->setText(m_draft.urls.at(i).second);
         QToolButton *addVar = tbIconButton(QStringLiteral("WaTplUrlAddVar"), Icons::Fa::Plus, row);
         auto *tip = new SysTip(addVar, S::wabtnurl(), row);
-        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, tip, [tip] { tip->setMessage(S::wabtnurl()); });
+        tip->bindMessage(&S::wabtnurl);
         tip->setVisible(!site->text().contains(QLatin1String("{{1}}")));
         connect(addVar, &QToolButton::clicked, this, [site] { site->setText(site->text() + QStringLiteral("{{1}}")); });
         connect(text, &QLineEdit::textChanged, this, [this, i](const QString &t) {

@@ -65,10 +65,8 @@ QLabel *boldLabel(const QString &text, Theme::Look size, QWidget *parent)
 SysTip *headTip(QWidget *button, MessageText text, QWidget *parent)
 {
     auto *tip = new SysTip(button, text(), SysTip::Options{.verticalOffset = 20}, parent);
-    Tr::bind(tip, "tip", [tip, button, text] {
-        tip->setMessage(text());
-        button->setAccessibleName(text());
-    });
+    tip->bindMessage(text);
+    Tr::bind(button, "name", [button, text] { button->setAccessibleName(text()); });
     return tip;
 }
 

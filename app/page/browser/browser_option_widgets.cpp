@@ -223,7 +223,7 @@ QWidget *switchRow(QWidget *parent, QCheckBox *on, Tr::Make caption, Tr::Make he
         mark->setPixmap(Icons::faIcon(Icons::Fa::CircleInfo, 14, Theme::Icon).pixmap(16, 16));
         auto *tip = new SysTip(mark, help(), row);
         tip->setObjectName(QStringLiteral("SwitchHelp"));
-        Tr::bind(tip, "message", [tip, help = std::move(help)] { tip->setMessage(help()); });
+        tip->bindMessage(std::move(help));
         layout->addWidget(tip);
     }
     layout->addStretch(1);

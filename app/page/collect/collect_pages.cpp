@@ -499,7 +499,7 @@ void CollectJobPage::redraw()
         return;
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
-    Tr::bind(m_startTip, "tip", [tip = m_startTip, text = run ? &S::ctsp : &S::ctst] { tip->setMessage(text()); });
+    m_startTip->bindMessage(run ? &S::ctsp : &S::ctst);
     Theme::setLook(m_start, run ? Theme::Look::CollectStop : Theme::Look::CollectStart);
     const CompanyQueueTaskModel &task = *m_state->task();
     Tr::text(m_status, [task] { return CompanyQueueTaskExt::getStatue(task); });

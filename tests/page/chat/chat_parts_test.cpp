@@ -4,6 +4,8 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/toast/sys_tip.h"
 #include "kit/widgets/simple_search.h"
+#include "language_switch.h"
+#include "shown_tip.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -151,6 +153,25 @@ TEST(SysTip, HoveringShowsTheMessageAfterTheWait)
     QEvent leave(QEvent::HoverLeave);
     QApplication::sendEvent(tip, &leave);
     EXPECT_EQ(tip->tip(), nullptr);
+}
+
+// A bound message is made again at every switch, in the language switched to.
+TEST(SysTip, ABoundMessageFollowsALanguageSwitch)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *tip = new SysTip(new QLabel(QStringLiteral("⧉")), QString(), {.waitDuration = std::chrono::milliseconds(10)},
+                           &window);
+    tip->bindMessage(&S::copy);
+    column->addWidget(tip);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(MvTest::shownTip(tip), S::copy());
+    QStringList seen;
+    MvTest::afterEachSwitch([&] { seen << MvTest::shownTip(tip); });
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_NE(seen.first(), seen.last()) << "Chinese, then English";
+    EXPECT_EQ(seen.last(), S::copy());
 }
 
 } // namespace
