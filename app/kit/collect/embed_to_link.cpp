@@ -110,6 +110,8 @@ FacebookEmbedToLinkBox::FacebookEmbedToLinkBox(QWidget *parent)
     Tr::toolTip(copy, &S::copy);
     copy->setObjectName(QStringLiteral("embedCopy"));
     column->addWidget(copy, 0, Qt::AlignHCenter);
+    // The code, the link and the copy mark stand together at the top of a tall tab.
+    column->addStretch(1);
     connect(m_code, &QPlainTextEdit::textChanged, this, [this] {
         // Text that holds no link leaves the last link shown.
         if (const std::optional<QString> link = Collect::embedToLink(m_code->toPlainText())) {

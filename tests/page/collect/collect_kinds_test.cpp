@@ -184,6 +184,15 @@ TEST(CollectRows, EmbedCodeGivesThePostLink)
         return icon.pixmap(QSize(FacebookEmbedToLinkBox::CopyMark, FacebookEmbedToLinkBox::CopyMark), 1.0).toImage();
     };
     EXPECT_EQ(mark(copy->icon()), mark(Icons::faIcon(Icons::Fa::Copy, FacebookEmbedToLinkBox::CopyMark, Theme::Primary)));
+    // In a tab much taller than the tool, the link's card keeps the height of its text and the copy
+    // mark stays under it.
+    box.resize(1000, 900);
+    box.show();
+    QCoreApplication::processEvents();
+    auto *shown = box.findChild<QLabel *>(QStringLiteral("embedLink"));
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->parentWidget()->height(), 100);
+    EXPECT_LT(copy->geometry().top() - shown->parentWidget()->geometry().bottom(), 20);
     EXPECT_TRUE(Collect::kind(QStringLiteral("facebook_like_member"))->extraTab);
 }
 
