@@ -443,6 +443,9 @@ QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
     // A launch or stop of the profile under way decides its state itself.
     if (underWay().contains(p.uuid))
         co_return;
+    // The profile as stored now: the checks of every profile go one after the other, and a launch
+    // that ended since the caller read the list may have drawn new ports and set its time.
+    p = profile(p.uuid).value_or(p);
     const LauncherOptions &o = Launcher::options();
     bool runs = false;
     if (p.chromePort != 0) {
@@ -450,6 +453,9 @@ QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
             co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), o.controlTimeout);
         runs = answer.ok;
     }
+    // A launch or stop that began while the helper was asked decides the state itself.
+    if (underWay().contains(p.uuid))
+        co_return;
     if (std::optional<FBrowserModel> stored = profile(p.uuid); stored && stored->isRun != runs) {
         stored->isRun = runs;
         save(*stored);

@@ -117,6 +117,20 @@ TEST_F(StopTest, AutoStopProxyStopsTheCoreOfADeadBrowserOnlyOutsideTheGraceUnles
     run(FBrowserModelExt::autoStopProxy(gone, false));
     EXPECT_EQ(log, QStringList{QStringLiteral("core GET /stop")});
     EXPECT_FALSE(stored(gone.uuid).isRun);
+
+    // The five-minute check reads the list first and checks one profile after the other: one that
+    // was launched again meanwhile, on a new helper port, is judged as stored now, not as read.
+    log.clear();
+    FakeControl relaunched(log, QStringLiteral("helper"));
+    const FBrowserModel before = profile(freePort(), core.port());
+    clockMs += 60000;
+    FBrowserModel now = before;
+    now.chromePort = relaunched.port();
+    now.lastLaunch = clockMs;
+    FBrowserModelExt::save(now);
+    run(FBrowserModelExt::autoStopProxy(before, false));
+    EXPECT_EQ(log, QStringList{QStringLiteral("helper GET /")}) << "its core is left running";
+    EXPECT_TRUE(stored(before.uuid).isRun);
 }
 
 // The start-up stop goes through the installed hook, profile by profile, and never touches a
