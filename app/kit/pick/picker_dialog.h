@@ -170,6 +170,9 @@ struct PickerSpec
     // too, after the ticked records, as the record this makes of the id (none: not answered). Unset,
     // it is not answered.
     std::function<std::optional<T>(const QVariant &id)> unlisted{};
+    // Every load lists every record there is (a box, a service's whole list): a pre-selected id
+    // that a successful load did not list names no record, and is no longer counted as chosen.
+    bool wholeList = false;
     // Where the records come from, when it tells of its changes (a box): given the open picker and
     // what lists the records again, it calls that after every change until the picker closes. The
     // choice stays.
@@ -477,8 +480,8 @@ private:
             m_chosen.clear();
             m_pending = Pending(m_preselected); // shared: a page's load costs the page, not the ids
         }
-        const bool again = std::exchange(m_freshLoad, false) && m_spec.ticks == PickerTicks::KeptPreselectedAgain
-                           && !m_preselected.isEmpty();
+        const bool loaded = std::exchange(m_freshLoad, false);
+        const bool again = loaded && m_spec.ticks == PickerTicks::KeptPreselectedAgain && !m_preselected.isEmpty();
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
             const bool pending = !m_pending.isEmpty() && m_pending.take(PickRules::key(id));
@@ -489,6 +492,8 @@ private:
             }
             item.selected = m_chosen.contains(id);
         }
+        if (loaded && m_spec.wholeList)
+            m_pending.clear();
         m_model->reload();
         showLetters();
         m_view->pager()->setPaging(m_state.page, std::max(m_state.pageCount, m_spec.leastPages), m_state.total);

@@ -83,6 +83,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.shape = PickerShape::ChipGrid;
     spec.maxSize = countryDialogSize(kind, single);
     spec.pageSize = 100000; // every country at once; the letter bar picks among them
+    spec.wholeList = true;
     // The box's own records keep their ticks over a refresh, and the pre-selected countries are
     // ticked again; the proxy and SMS services' lists come back as fresh records, with only the
     // pre-selected countries ticked again.
@@ -336,6 +337,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     // The stored products are one page, however many there are: the pager shows page 1 of 1.
     spec.pageSize = 1 << 30;
     spec.leastPages = 1;
+    spec.wholeList = true;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
         QList<Row> rows;

@@ -778,6 +778,36 @@ TEST_F(SelectorDialogTest, TaskKindsAndCountriesTickFreelyAndSubmitHoldsToOne)
     }
 }
 
+// A kind that lists every record at each load: a pre-selected id that the list does not hold
+// names nothing, so it is not counted, and a one-record dialog still takes the one tick it shows.
+TEST_F(SelectorDialogTest, APreselectedIdMissingFromAWholeListIsNotCounted)
+{
+    {
+        SCOPED_TRACE("SMS countries, one-country field");
+        auto o = open(Selectors::countries(Selectors::CountryKind::SmsCountry, {999999}, true), 3);
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(0));
+        tap(0);
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+        finish(o, view->submitButton());
+        EXPECT_NE(toast(), S::selectOneItem());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(o.outcome->value()->size(), 1);
+    }
+    {
+        SCOPED_TRACE("products");
+        FbSkuModel kept;
+        kept.id = 5;
+        kept.title = QStringLiteral("Kept");
+        Settings::fbProducts.set(QVariantList{QVariant::fromValue(kept)});
+        auto o = open(Selectors::products({5, 404}, true), 1);
+        EXPECT_TRUE(ticked(0));
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "the stored product alone";
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(idsOf(*o.outcome->value(), [](const auto &r) { return r.record.id; }), (QList<qint64>{5}));
+    }
+}
+
 // The phone picker holds every phone of the owner whichever page is shown, the pager counting the
 // pages; its refresh button synchronises the phones before it lists them again.
 TEST_F(SelectorDialogTest, PhonesAllOnEveryPageAndRefreshSynchronises)
