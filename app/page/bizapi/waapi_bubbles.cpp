@@ -90,17 +90,19 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
     auto *column = BoxLayout::column(box, {}, 6);
     if (parts->header) {
         const WaMarktingHead &head = *parts->header;
-        if (WaMarktingHeadExt::isFormat(head, QStringLiteral("text"))) {
+        // A header is drawn only under the builder's own lower-case words: a "TEXT" or "IMAGE" header
+        // of a template the Business API made draws nothing.
+        if (head.format == QLatin1String("text")) {
             column->addWidget(waapiLine(WaMarktingHeadExt::getFontExampleContent(head), "title", box));
         } else {
             char32_t mark = 0;
-            if (WaMarktingHeadExt::isFormat(head, QStringLiteral("image")))
+            if (head.format == QLatin1String("image"))
                 mark = Icons::Fa::Image;
-            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("video")))
+            else if (head.format == QLatin1String("video"))
                 mark = Icons::Fa::Play;
-            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("document")))
+            else if (head.format == QLatin1String("document"))
                 mark = Icons::Fa::File;
-            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("location")))
+            else if (head.format == QLatin1String("location"))
                 mark = Icons::Fa::LocationDot;
             if (mark) {
                 auto *frame = new RoundFrame(ChatPalette::Placeholder, 6, box);

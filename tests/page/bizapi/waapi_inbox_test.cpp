@@ -9,6 +9,7 @@
 #include "kit/chat/chat_bubble.h"
 #include "kit/chat/media_views.h"
 #include "kit/chat/msg_text.h"
+#include "kit/chat/round_box.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
@@ -18,6 +19,7 @@
 #include "long_used_store.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
+#include "model/wa_api_model.h"
 #include "model/wa_message_send.h"
 #include "painted_rows.h"
 #include "page/bizapi/wa_accounts.h"
@@ -644,6 +646,51 @@ TEST_F(WaapiInboxFixture, MediaBubblesShowTheirViewsAndStatuses)
             ASSERT_NE(hello->sideLabel(), nullptr);
             EXPECT_EQ(hello->sideLabel()->text(), QStringLiteral("read"));
         }
+}
+
+// A template message draws its stored template's example: the header only under the builder's
+// lower-case words, a "TEXT" or "IMAGE" header of the Business API's own drawing nothing.
+TEST_F(WaapiInboxFixture, TemplateBubblesDrawOnlyLowerCaseHeaders)
+{
+    struct Case
+    {
+        const char *format;
+        bool title;
+        bool placeholder;
+    };
+    const Case cases[] = {{"text", true, false}, {"TEXT", false, false}, {"image", false, true}, {"IMAGE", false, false}};
+    WaMessage message;
+    message.uid = 1001;
+    message.waId = 1;
+    message.inout = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        WaTemplate stored;
+        stored.waId = 1;
+        stored.name = QStringLiteral("offer");
+        stored.components = QStringLiteral(R"([{"type":"HEADER","format":"%1","text":"Spring"},)"
+                                           R"({"type":"BODY","text":"Ten off"},{"type":"FOOTER","text":"Bye"}])")
+                                .arg(QLatin1String(c.format));
+        Boxes::waTemplates().put(QStringLiteral("1_offer"), stored);
+        WaMessageSend body;
+        body.type = QStringLiteral("template");
+        body.templ = WaMessageSendTemplate{QStringLiteral("offer"), QStringLiteral("en"), {}};
+        QWidget holder;
+        BubbleRow *row = WaMessageSendExt::getMessageWidget(body, Topic::wslang(61), message, true, &holder);
+        ASSERT_NE(row, nullptr);
+        auto *bubble = row->findChild<QWidget *>(QStringLiteral("WaapiTemplate"));
+        ASSERT_NE(bubble, nullptr);
+        QStringList lines;
+        for (const QLabel *label : bubble->findChildren<QLabel *>())
+            if (label->property("bubbleLine").isValid())
+                lines << label->property("bubbleLine").toString() + QLatin1Char('=') + label->text();
+        QStringList expected;
+        if (c.title)
+            expected << QStringLiteral("title=Spring");
+        expected << QStringLiteral("text=Ten off") << QStringLiteral("footer=Bye");
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(bubble->findChild<RoundFrame *>() != nullptr, c.placeholder);
+    }
 }
 
 // A received text of one unbroken word, however long, leaves the open chat drawn: the bubble just
