@@ -137,10 +137,10 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, Look look, ChatKey chat, 
     InboxSendingGuard guard(chat.text());
     const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
     if (!upload.ok) {
-        // A voice message's or a video's failure stays longer: they take long to pick again (and a
-        // picture's, where the platform says so).
+        // A voice message's or a video's failure stays longer where the platform says so (and a
+        // picture's likewise).
         Tools::ToastOptions shown{.context = screen};
-        if (kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video
+        if (((kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video) && look.mediaFailureStays)
             || (kind == InboxOutgoing::Kind::Picture && look.pictureFailureStays))
             shown.toastDuration = InboxWarnFor;
         if (screen)

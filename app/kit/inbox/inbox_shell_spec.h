@@ -88,6 +88,9 @@ struct InboxShellSpec
     {
         bool overlay = true;
         bool pictureFailureStays = false;
+        // Whether a voice message or a video whose upload failed says so for ten seconds (they take
+        // long to pick again) rather than for the failure toast's usual time.
+        bool mediaFailureStays = true;
         // Whether a message that went out is told with a "Success" toast.
         bool successToast = false;
         // Whether a send the back-end refuses warns with its message for ten seconds, or tells it

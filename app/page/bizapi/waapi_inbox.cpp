@@ -121,6 +121,8 @@ InboxShellSpec shellSpec()
     spec.composerGround = InboxShellSpec::ComposerGround::White;
     spec.sendLook.successToast = true;
     spec.sendLook.refusalWarns = false;
+    // A failed upload of any file is told for the failure toast's usual time.
+    spec.sendLook.mediaFailureStays = false;
     // The send-language entries stand at 13 points.
     spec.sendLanguagePt = 13;
     spec.headerMinWidth = 320;

@@ -10,6 +10,7 @@
 #include "kit/chat/media_views.h"
 #include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
+#include "kit/inbox/inbox_send.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/theme/icon_fonts.h"
@@ -825,6 +826,31 @@ TEST_F(WaapiInboxFixture, NoSenderNumberUploadsThenRefuses)
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
     EXPECT_EQ(server->requests().size(), before) << "nothing was posted";
+}
+
+// A file whose upload fails is told with the failure toast for its usual three seconds, a video
+// or a voice message as long as a picture or a document.
+TEST_F(WaapiInboxFixture, AFailedUploadIsToldForTheUsualTime)
+{
+    // Nobody is signed in: the upload is refused before anything is sent.
+    QWidget screen;
+    screen.show();
+    WaapiInboxAdapter adapter;
+    for (const auto &[name, kind] : {std::pair{"x.mp4", InboxOutgoing::Kind::Video},
+                                     std::pair{"x.opus", InboxOutgoing::Kind::Voice},
+                                     std::pair{"x.pdf", InboxOutgoing::Kind::Document}}) {
+        SCOPED_TRACE(name);
+        const QString path = documents.write(QString::fromLatin1(name), "data");
+        ToastLog toasts;
+        qApp->installEventFilter(&toasts);
+        const InboxSend::Outcome sent = MvTest::waitTask(InboxSend::sendFile(
+            &adapter, WaapiInbox::shellSpec().sendLook, ChatKey::direct(61), 0, path, kind, &screen));
+        qApp->removeEventFilter(&toasts);
+        EXPECT_FALSE(sent.sent);
+        EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("please sign in")});
+        EXPECT_EQ(ToastSlot::instance().currentDuration(), std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(sends().isEmpty());
 }
 
 } // namespace
