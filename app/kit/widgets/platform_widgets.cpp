@@ -239,8 +239,13 @@ char32_t platformGlyph(qint64 target)
         return Icons::Brand::Pinterest;
     case PlatformCode::Amazon:
         return Icons::Brand::Amazon;
+    case PlatformCode::TikTok:
+    case PlatformCode::Threads:
+    case PlatformCode::Douyin:
+    case PlatformCode::Zalo:
+        return 0; // no glyph in the icon font: their letter
     default:
-        return 0; // TikTok, Threads, Douyin and Zalo have no glyph: their letter
+        return Icons::Fa::Globe; // a code of no platform
     }
 }
 

@@ -67,7 +67,8 @@ private:
 void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QString &letterOf, const QColor &color,
                 qreal ratio = 1.0);
 
-// The platform's display name and Font Awesome glyph by target code (0 glyph: none).
+// The platform's display name and Font Awesome glyph by target code (0 glyph: none, the name's
+// letter stands for it); a code of no platform has the globe.
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);
 // A filter button's face: a glyph with a small dot of `mark` at its top left (a filter that is

@@ -179,8 +179,8 @@ TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
     EXPECT_EQ(shown().size(), 5);
 }
 
-// The leading mark of a row: the platform's glyph (its letter without one) and, when the account
-// has a picture, its address (a WhatsApp account's in the file store).
+// The leading mark of a row: the platform's glyph (its letter without one, the globe for a code
+// of no platform) and, when the account has a picture, its address (a WhatsApp account's in the file store).
 TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
 {
     struct Case
@@ -197,6 +197,10 @@ TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
         {"WhatsApp with a picture", 1, QStringLiteral("avatar/361.jpg"), 0xF232, {}, true},
         {"WhatsApp Business with a picture", 14, QStringLiteral("avatar/362.jpg"), 0xF232, {}, true},
         {"TikTok, no glyph, no picture", 5, {}, 0, QStringLiteral("T"), false},
+        {"Zalo, no glyph", 16, {}, 0, QStringLiteral("Z"), false},
+        // A code of no platform ("Unknow") shows the globe, not a letter.
+        {"unknown platform", 99, {}, Icons::Fa::Globe, {}, false},
+        {"no platform yet", 0, {}, Icons::Fa::Globe, {}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
