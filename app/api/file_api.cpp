@@ -8,6 +8,7 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "generated/l10n.h"
+#include "model/record_json_text.h"
 #include "util/log/secret_mask.h"
 
 #include <QJsonArray>
@@ -17,9 +18,17 @@
 namespace FileApi {
 namespace {
 
-QJsonObject credentialBody(const QString &key, bool isPublic)
+// The credential's body: the object key, then whether the file is public.
+struct CredentialBody
 {
-    return {{QStringLiteral("name"), key}, {QStringLiteral("is_pub"), isPublic}};
+    QString name;
+    bool isPub = false;
+    MV_RECORD(CredentialBody, 0, MV_FIELD(name, "name", -1), MV_FIELD(isPub, "is_pub", -1))
+};
+
+QByteArray credentialBody(const QString &key, bool isPublic)
+{
+    return Record::toJsonText(CredentialBody{key, isPublic});
 }
 
 } // namespace
@@ -73,7 +82,7 @@ QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic)
     co_return ApiValue<QString>{result.ok, result.msg, result.value};
 }
 
-QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QJsonObject map)
+QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QByteArray map)
 {
     const Api::Reply reply = co_await ApiBox::instance().post(QString::fromUtf8("/resource/upload_over"), map);
     co_return Api::readValue(

@@ -5,8 +5,8 @@
 #include "api_result.h"
 #include "model/file_model.h"
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 
 #include <optional>
 
@@ -34,8 +34,9 @@ QCoro::Task<ApiValue<QList<FileModel>>> apiFileByMd5s(QString md5s, qint64 cTime
 // The credential for object key "<company id>/<md5>/<file name>". It is a secret: it is registered
 // with the secret mask as soon as it arrives and never logged.
 QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic);
-// Records a finished upload: the object store's reply map unchanged, or the local map.
-QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QJsonObject map);
+// Records a finished upload: the object store's reply map unchanged, or the local map, each as
+// the JSON text that goes out (its keys in their order).
+QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QByteArray map);
 QCoro::Task<ApiValue<QString>> apiFileUrlByMd5(QString md5, qint64 cTime = 604800);
 // The download address of a file kept by the back-end, by its digest; an empty digest answers
 // (false, "", "") without a request.

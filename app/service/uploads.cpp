@@ -4,6 +4,7 @@
 
 #include "api/file_api.h"
 #include "generated/l10n.h"
+#include "model/record_json_text.h"
 #include "util/log/logger.h"
 #include "util/net/uploader.h"
 #include "util/store/settings.h"
@@ -13,7 +14,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QtConcurrent/QtConcurrentRun>
 
 UploadName uploadName(const QString &path)
@@ -36,24 +36,34 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// What the library records for a file whose content stays on this computer.
-QJsonObject localMap(const QString &key, qint64 size, const UploadName &name, qint64 companyId, int ftype,
-                     const QString &md5, bool isPublic)
+// What the library records for a file whose content stays on this computer, its keys in this
+// order; all are texts except the size.
+struct LocalMap
 {
-    return {
-        {QStringLiteral("key"), key},
-        {QStringLiteral("mimeType"), QString()},
-        {QStringLiteral("fsize"), size},
-        {QStringLiteral("fname"), name.fileName},
-        {QStringLiteral("ext"), name.ext},
-        {QStringLiteral("cid"), QString::number(companyId)},
-        {QStringLiteral("did"), QStringLiteral("0")},
-        {QStringLiteral("dtype"), QStringLiteral("3")},
-        {QStringLiteral("ftype"), QString::number(ftype)},
-        {QStringLiteral("bucket"), QString()},
-        {QStringLiteral("md5"), md5},
-        {QStringLiteral("public"), flag(isPublic)},
-    };
+    QString key;
+    QString mimeType;
+    qint64 fsize = 0;
+    QString fname;
+    QString ext;
+    QString cid;
+    QString did;
+    QString dtype;
+    QString ftype;
+    QString bucket;
+    QString md5;
+    QString isPublic;
+    MV_RECORD(LocalMap, 0, MV_FIELD(key, "key", -1), MV_FIELD(mimeType, "mimeType", -1), MV_FIELD(fsize, "fsize", -1),
+              MV_FIELD(fname, "fname", -1), MV_FIELD(ext, "ext", -1), MV_FIELD(cid, "cid", -1),
+              MV_FIELD(did, "did", -1), MV_FIELD(dtype, "dtype", -1), MV_FIELD(ftype, "ftype", -1),
+              MV_FIELD(bucket, "bucket", -1), MV_FIELD(md5, "md5", -1), MV_FIELD(isPublic, "public", -1))
+};
+
+QByteArray localMap(const QString &key, qint64 size, const UploadName &name, qint64 companyId, int ftype,
+                    const QString &md5, bool isPublic)
+{
+    return Record::toJsonText(LocalMap{key, QString(), size, name.fileName, name.ext, QString::number(companyId),
+                                       QStringLiteral("0"), QStringLiteral("3"), QString::number(ftype), QString(), md5,
+                                       flag(isPublic)});
 }
 
 QList<QPair<QString, QString>> customVars(const QString &md5, qint64 companyId, int ftype, bool isPublic)
@@ -110,7 +120,7 @@ QCoro::Task<UploadResult> uploadFile(bool toCloud, bool isPublic, QString path, 
         co_return UploadResult{true, QString(), info, known.value.first()};
 
     if (!toCloud) {
-        const QJsonObject map = localMap(key, size, name, user->id, ftype, md5, isPublic);
+        const QByteArray map = localMap(key, size, name, user->id, ftype, md5, isPublic);
         const auto over = co_await FileApi::apiFileUploadOver(map);
         if (!over.ok)
             co_return UploadResult{false, over.msg, info, {}};

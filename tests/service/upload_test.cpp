@@ -6,6 +6,7 @@
 #include "util/log/logger.h"
 #include "util/net/uploader.h"
 #include "util/store/settings_records.h"
+#include "util/text/json_order.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -242,6 +243,45 @@ TEST_F(UploadTest, LocalFileIsOnlyRecorded)
     EXPECT_EQ(sent.value(QStringLiteral("public")).toString(), QStringLiteral("1"));
     EXPECT_EQ(sent.value(QStringLiteral("cid")).toString(), QString::number(Settings::user.find()->id));
     EXPECT_EQ(sent.value(QStringLiteral("did")).toString(), QStringLiteral("0"));
+    // The library's record goes out with its keys in the order of its format.
+    const QByteArray text = server->requestsTo(QStringLiteral("/b/resource/upload_over")).first().body;
+    EXPECT_EQ(JsonOrder::memberNames(text, {}),
+              QStringList({"key", "mimeType", "fsize", "fname", "ext", "cid", "did", "dtype", "ftype", "bucket", "md5",
+                           "public"}));
+}
+
+// An object store that answers with a map of its own: the library records that map as it came,
+// keys and their order unchanged, after asking for the credential by key and publicity.
+TEST_F(UploadTest, TheStoresMapIsRecordedAsItCame)
+{
+    class OwnMapStore : public Uploader
+    {
+    public:
+        QCoro::Task<PutResult> putFile(QString, QString, PutOptions options) override
+        {
+            options.controller->setStatus(PutController::Status::Success);
+            co_return PutResult{true, QString(), map};
+        }
+        QByteArray map;
+    };
+    signIn();
+    const QString path = makeFile(QStringLiteral("photo.png"), 1000);
+    const QString key = companyKey(md5(contents.value(path)), QStringLiteral("photo.png"));
+    auto store = std::make_unique<OwnMapStore>();
+    store->map = QStringLiteral(R"({"public":"0","key":"%1","md5":"%2","fsize":1000,"fname":"photo.png","ext":"png",)"
+                                R"("cid":"%3","did":"0","dtype":"3","ftype":"1","bucket":"b","mimeType":"image/png"})")
+                     .arg(key, md5(contents.value(path)))
+                     .arg(Settings::user.find()->id)
+                     .toUtf8();
+    const QByteArray answered = store->map;
+    Uploader::setInstance(std::move(store));
+
+    const UploadResult result = run(Tools::uploadFile(true, false, path, 1, 20));
+    ASSERT_TRUE(result.ok) << result.msg.toStdString();
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/resource/upload_over")).first().body, answered);
+    const QByteArray asked = server->requestsTo(QStringLiteral("/b/resource/replace_cred")).first().body;
+    EXPECT_EQ(JsonOrder::memberNames(asked, {}), QStringList({"name", "is_pub"}));
+    Uploader::setInstance(nullptr);
 }
 
 TEST_F(UploadTest, ChatAttachmentAddressAndCredentialKeptOutOfTheLog)

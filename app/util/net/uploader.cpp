@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -69,6 +70,13 @@ QJsonObject objectOf(const QByteArray &body, QString *error)
     if (!doc.isObject())
         *error = QStringLiteral("the object store's answer is not a JSON object");
     return doc.object();
+}
+
+// The store's reply map as it came, once it is known to be a JSON object.
+QByteArray mapOf(const QByteArray &body, QString *error)
+{
+    objectOf(body, error);
+    return error->isEmpty() ? body : QByteArray();
 }
 
 // Sends the parts of one file, at most maxInFlight requests at a time. The first failure stops
@@ -297,7 +305,7 @@ QCoro::Task<PutResult> ObjectStoreUploader::putWhole(QString path, QString crede
     PutResult result;
     result.error = failureOf(reply);
     if (result.error.isEmpty())
-        result.data = objectOf(reply->readAll(), &result.error);
+        result.data = mapOf(reply->readAll(), &result.error);
     result.ok = result.error.isEmpty();
     if (result.ok)
         options.controller->setProgress(content.size(), content.size());
@@ -336,7 +344,7 @@ QCoro::Task<PutResult> ObjectStoreUploader::putParts(QString path, QString crede
     PutResult result;
     result.error = failureOf(complete);
     if (result.error.isEmpty())
-        result.data = objectOf(complete->readAll(), &result.error);
+        result.data = mapOf(complete->readAll(), &result.error);
     result.ok = result.error.isEmpty();
     co_return PutResult{result.ok, result.error, result.data};
 }

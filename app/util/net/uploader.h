@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -60,12 +60,13 @@ struct PutOptions
     PutController *controller = nullptr;       // required
 };
 
-// What the store answered: its reply map on success, else the reason (addresses masked).
+// What the store answered: its reply map on success, as the JSON text it came in (the library
+// records it unchanged), else the reason (addresses masked).
 struct PutResult
 {
     bool ok = false;
     QString error;
-    QJsonObject data;
+    QByteArray data;
 };
 
 // Sends a file to the object store with a one-time credential.
