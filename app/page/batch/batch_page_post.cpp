@@ -22,6 +22,7 @@
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -77,6 +78,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     bar->setContentsMargins(16, 8, 16, 8);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_title->setTextFormat(Qt::PlainText); // the task kind's name, as the back-end wrote it
     bar->addWidget(m_title);
     bar->addStretch();
     m_jobs = ToolButtons::titleBar(QString(), Icons::Fa::LayerGroup, this);
@@ -284,7 +286,7 @@ QCoro::Task<> BrowserBetchPagePostPage::showTagMenu()
     all->setData(QString());
     Tr::text(all, &S::selAll);
     for (const QString &tag : m_state->pageTags())
-        menu->addAction(tag)->setData(tag);
+        menu->addAction(Tools::menuText(tag))->setData(tag); // a tag's "&" is no shortcut
     const QAction *chosen = co_await Ask::menu(this, menu, m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));
     if (!self)
         co_return;
@@ -428,7 +430,7 @@ void BrowserBetchPagePostPage::redraw()
     }
     m_list->setRows(std::move(rows));
     m_badge->setText(QString::number(ticked));
-    m_tagButton->setText(m_state->tagFilter());
+    m_tagButton->setText(Tools::menuText(m_state->tagFilter()));
     m_selectAllBox->setChecked(m_selected.all());
 }
 

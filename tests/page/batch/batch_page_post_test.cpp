@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -363,6 +364,47 @@ TEST_F(PagePostFrame, AnOpenTagMenuFollowsALanguageSwitch)
             action->trigger();
     menu->hide();
     ASSERT_TRUE(waitUntil([&] { return page->findChild<QToolButton *>(QStringLiteral("tagMenuButton"))->text() == QStringLiteral("food"); }));
+}
+
+// The back-end's texts are shown as written: the task kind's name in the title is never read as
+// markup, and a tag holding "&" is offered and shown with no letter of it made a shortcut, the
+// tag chosen filtering by the tag itself.
+TEST_F(PagePostFrame, TheKindsNameAndTheTagsAreShownAsWritten)
+{
+    const QString name = QStringLiteral("<b>Page</b> & <i>posts</i>");
+    bool renamed = false;
+    for (const char *table : {"task_kinds", "batch_kinds"})
+        for (QJsonObject &kind : backEnd().state().tables[QLatin1String(table)])
+            if (kind.value(QStringLiteral("cmd")).toString() == QLatin1String("DEZE_FACEBOOK_PAGE_POST")) {
+                kind.insert(QStringLiteral("name"), name);
+                renamed = true;
+            }
+    ASSERT_TRUE(renamed);
+    backEnd().state().tables[QStringLiteral("fb_pages")][2][QStringLiteral("tag")] = QStringLiteral("R&D");
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    const auto *title = page->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(title->text(), name + QStringLiteral(" - ") + S::genBetchTask());
+
+    auto *button = page->findChild<QToolButton *>(QStringLiteral("tagMenuButton"));
+    button->click();
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = page->findChild<QMenu *>()) && menu->isVisible(); }));
+    QAction *entry = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->data().toString() == QStringLiteral("R&D"))
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(entry->text()).isEmpty()) << entry->text().toStdString();
+    entry->trigger();
+    menu->hide();
+    ASSERT_TRUE(waitUntil([&] { return page->tagFilter() == QStringLiteral("R&D") && page->pagesLoaded(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->pages().size() == 1; }));
+    EXPECT_EQ(page->pages().at(0).id, 23);
+    EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << button->text().toStdString();
+    EXPECT_FALSE(button->text().isEmpty());
 }
 
 // Each page row shows the pictures of the device's and the page's records, 52 wide, the device's
