@@ -17,6 +17,7 @@
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "util/store/boxes.h"
+#include "util/text/tools_text.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -516,7 +517,9 @@ void BatchDeviceChooser::retranslate()
         m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
-    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label() : BatchRules::labelName(m_devices.phoneLabel()));
+    // A label's name as written: an "&" in it is no shortcut.
+    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label()
+                                                     : Tools::menuText(BatchRules::labelName(m_devices.phoneLabel())));
     m_view->viewport()->update();
     redrawHeader();
 }

@@ -8,13 +8,16 @@
 #include "batch_frame_fixture.h"
 #include "batch_screen_fixture.h"
 #include "fake_job_clock.h"
+#include "language_switch.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/choice_popup.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/toggle_switch.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "model/label_model.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_info_page.h"
@@ -35,8 +38,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -197,6 +202,32 @@ TEST_F(PhoneScreens, HomeCommentSwitchesShareARow)
     const QJsonObject config = configOf(tasks.first());
     EXPECT_TRUE(config.value(QStringLiteral("thumb")).toBool());
     EXPECT_TRUE(config.value(QStringLiteral("friend")).toBool());
+}
+
+// The phone label chosen in the filter shows on its button as written, an "&" in it no shortcut,
+// and stays so after a language switch.
+TEST_F(PhoneScreens, TheChosenLabelShowsAsWritten)
+{
+    LabelModel label;
+    label.id = 7402;
+    label.name = QStringLiteral("Rock & Roll");
+    Boxes::labels().put(label.id, label);
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_INSTAGRAM_HOME_COMMENT"), S::betchTaskAddPhone());
+    ASSERT_NE(frame, nullptr);
+    frame->chooser()->openLabelFilter();
+    auto *popup = frame->chooser()->findChild<ChoicePopup *>();
+    ASSERT_NE(popup, nullptr);
+    QListView *list = popup->listView();
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, label.name, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
+    QToolButton *button = frame->chooser()->labelButton();
+    ASSERT_TRUE(waitUntil([&] { return button->text() != S::selAll() && !button->text().isEmpty(); }));
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(button->text(), QStringLiteral("Rock && Roll"));
+        EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence());
+    });
 }
 
 // Group posts from the "Create a task [Phone]" control of its list: the defaults, the groups and
