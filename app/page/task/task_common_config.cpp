@@ -380,7 +380,10 @@ std::optional<FieldSpec> TaskCommonConfig::switchRow(const TaskForm &item)
 {
     if (!m_config.configKey(item).isBool())
         return std::nullopt; // a switch can only show a boolean
-    FieldSpec row{.id = rowId(item.name), .labelKey = fixedText(item.label), .kind = FieldKind::Switch};
+    FieldSpec row{.id = rowId(item.name),
+                  .labelKey = fixedText(item.label),
+                  .kind = FieldKind::Switch,
+                  .switchLook = FieldSpec::SwitchLook::Toggle};
     if (!item.tip.isEmpty())
         row.note = fixedText(item.tip);
     // A switch whose changes are not posted does not move.

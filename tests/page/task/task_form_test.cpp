@@ -6,6 +6,7 @@
 #include "kit/pick/picker_field.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/toggle_switch.h"
 #include "model/fb_sku_model.h"
 #include "model/task_ext.h"
 #include "model/wa_message_ext.h"
@@ -198,7 +199,11 @@ TEST_F(TaskForms, EditsReportOnlyWhenPosted)
     QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("loud")), QStringLiteral("5"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"quiet":"typed","loud":5,"fixed":true})"));
-    EXPECT_FALSE(form.findChild<QCheckBox *>(QStringLiteral("fixed"))->isEnabled());
+    // A switch item is an on/off switch, not a check box; one whose changes are not posted stays put.
+    const auto *fixed = form.findChild<QCheckBox *>(QStringLiteral("fixed"));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_NE(dynamic_cast<const ToggleSwitch *>(fixed), nullptr);
+    EXPECT_FALSE(fixed->isEnabled());
 }
 
 // Captions short and long: every one-line input and every selection's value starts at one place.
