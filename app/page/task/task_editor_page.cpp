@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -115,20 +116,27 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     auto *column = new QVBoxLayout(body);
     column->setSpacing(10);
 
-    m_remark = new QLineEdit(body);
+    // Both fields are filled white; the remark's suffix stands inside its field.
+    auto *remarkBox = new QWidget(body);
+    remarkBox->setObjectName(QStringLiteral("remarkBox"));
+    remarkBox->setAttribute(Qt::WA_StyledBackground);
+    Theme::setLook(remarkBox, Theme::Look::WhitePad);
+    auto *remarkRow = BoxLayout::row(remarkBox, {0, 0, 8, 0});
+    m_remark = new QLineEdit(remarkBox);
     m_remark->setObjectName(QStringLiteral("remark"));
+    Theme::setLook(m_remark, Theme::Look::SearchField);
     m_remark->addAction(Icons::faIcon(Icons::Fa::Tag, 14, Theme::Icon), QLineEdit::LeadingPosition);
     Tr::placeholder(m_remark, &S::remark);
-    auto *remarkRow = new QHBoxLayout;
     remarkRow->addWidget(m_remark, 1);
-    auto *remarkSuffix = new QLabel(body);
+    auto *remarkSuffix = new QLabel(remarkBox);
     Tr::text(remarkSuffix, &S::remark);
     remarkSuffix->setObjectName(QStringLiteral("Muted"));
     remarkRow->addWidget(remarkSuffix);
-    column->addLayout(remarkRow);
+    column->addWidget(remarkBox);
 
     m_start = new QLineEdit(body);
     m_start->setObjectName(QStringLiteral("start"));
+    Theme::setLook(m_start, Theme::Look::SearchField);
     Tr::placeholder(m_start, &S::b51);
     Tr::toolTip(m_start, &S::b51);
     QAction *range =

@@ -7,6 +7,7 @@
 #include "kit/list/cell_text_boxes.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toast_pill.h"
 #include "model/task_ext.h"
 #include "page/task/browser_add_task.h"
@@ -414,6 +415,32 @@ TEST(TaskEditor, KindTextsShowAsWritten)
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
         EXPECT_EQ(label->text(), QString::fromLatin1(name) == QLatin1String("PageTitle") ? kind.name : kind.desc);
     }
+}
+
+// Under the application's style sheet the remark field, its "Remark" suffix and the start field
+// stand on white, not on the page's grey.
+TEST(TaskEditor, RemarkAndStartFieldsAreFilledWhite)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    std::unique_ptr<TaskEditorPage> editor(TaskEditorPage::commonTask(sendKind(), 1, 301, 2));
+    editor->resize(600, 500);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    const auto whiteAt = [](QWidget *widget, QPoint at) {
+        const QImage picture = widget->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        return picture.pixelColor(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio))) == QColor(Qt::white);
+    };
+    for (QLineEdit *field : {editor->remarkField(), editor->startField()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_TRUE(whiteAt(field, QPoint(field->width() / 2, 2)));
+    }
+    const auto *suffix = editor->findChild<QLabel *>(QStringLiteral("Muted"));
+    ASSERT_NE(suffix, nullptr);
+    QWidget *row = suffix->parentWidget();
+    EXPECT_EQ(row, editor->remarkField()->parentWidget());
+    EXPECT_TRUE(whiteAt(row, suffix->geometry().topLeft() + QPoint(1, 1)));
 }
 
 // The start field: a date-range mark at its start, at its end the calendar (a pointer over it)
