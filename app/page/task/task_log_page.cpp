@@ -19,12 +19,9 @@ namespace {
 // A line's text wraps within a box this wide that scrolls when the text is taller than the row.
 constexpr int LogContentWidth = 450;
 
-ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
+ListPage<TaskLogModel>::Spec specFor()
 {
     ListPage<TaskLogModel>::Spec spec;
-    const qint64 id = task.id;
-    // The call names no page: every page of the bar reads the same answer again.
-    spec.fetch = ListFetch::of([id](ListFetch::Page) { return TaskApi::apiQueueTaskLogList(id); });
     spec.columns = {
         Cols::id(&TaskLogModel::id, 200),
         Cols::boxedText(&S::content, &TaskLogModel::msg, LogContentWidth),
@@ -36,9 +33,13 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 } // namespace
 
 TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
-    : ListPage<TaskLogModel>(specFor(task), parent)
+    : ListPage<TaskLogModel>(specFor(), parent)
 {
     setObjectName(QStringLiteral("TaskLogPage"));
+    const qint64 id = task.id;
+    // Every load waits under the loading overlay. The call names no page: every page of the bar
+    // reads the same answer again.
+    state().setFetch(ListFetch::of([id](ListFetch::Page) { return TaskApi::apiQueueTaskLogList(id); }, this));
     state().pageSize = int(TaskApi::LogPageSize);
     auto *back = new QPushButton(this);
     back->setObjectName(QStringLiteral("Link"));

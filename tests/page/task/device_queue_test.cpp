@@ -8,7 +8,9 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/overlay_barrier.h"
 #include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "model/task_ext.h"
 #include "page/task/browser_add_task.h"
 #include "page/task/device_queue_page.h"
@@ -246,13 +248,27 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesOfTheWholeAnswer)
     for (int r = 0; r < state().items.size(); ++r)
         if (state().items[r].id == 5000)
             state().items[r].selected = true;
+    // The lines load under the loading overlay, which goes with the answer.
+    const auto overlaid = [] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; };
+    server->setFault(QStringLiteral("GET /task/cqtl/list/<task>"), Standin::Fault::held());
     button(Log)->click();
     auto *log = qobject_cast<TaskLogPage *>(page->currentWidget());
     ASSERT_TRUE(log);
     EXPECT_EQ(log->title()->text(), QStringLiteral("DEZE_FACEBOOK_LIKE"));
     EXPECT_TRUE(log->title()->isVisible()) << "the command is the page's title";
     EXPECT_EQ(log->title()->textFormat(), Qt::PlainText);
+    const auto asked = [&] {
+        const auto &requests = server->requests();
+        return std::any_of(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
+            return r.path == apiPath(QStringLiteral("/task/cqtl/list/5000"));
+        });
+    };
+    ASSERT_TRUE(waitUntil(asked));
+    EXPECT_TRUE(overlaid());
+    server->clearFaults();
+    EXPECT_EQ(server->releaseHeld(), 1);
     ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }));
+    EXPECT_FALSE(overlaid());
     // Refresh is offered once, in the tool bar, and reads the lines again.
     EXPECT_TRUE(log->pager()->refreshButton()->isHidden()) << "Refresh stands in the tool bar only";
     ASSERT_EQ(log->actionButtons().size(), 1);
