@@ -27,10 +27,12 @@ QCoro::Task<BetchResult> submitStream(qint64 jobId, std::shared_ptr<TBetchExpand
 {
     co_await BusApi::apiBusTaskRunOn(stream->browsers(), stream->phones());
     BetchResult result{true, QString(), 0, 0};
-    for (;;) {
+    for (bool first = true;; first = false) {
         QList<CompanyQueueTaskModel> tasks =
             co_await QtConcurrent::run([stream, piece] { return stream->next(piece); });
-        if (tasks.isEmpty())
+        // A job without a task is still posted once, as an empty list, as a whole one would be.
+        const bool last = tasks.isEmpty();
+        if (last && !first)
             break;
         const BusApi::BatchSubmission sent = co_await BusApi::apiBusPostBetchTask(std::move(tasks), chunk);
         result.accepted += sent.accepted;
@@ -39,6 +41,8 @@ QCoro::Task<BetchResult> submitStream(qint64 jobId, std::shared_ptr<TBetchExpand
             result.ok = false;
             break;
         }
+        if (last)
+            break;
     }
     co_await TaskApi::apiTimerTaskFreshDetail(jobId); // its answer changes nothing here
     co_return result;

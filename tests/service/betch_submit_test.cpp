@@ -130,7 +130,7 @@ public:
     {
     }
     qint64 count(qint64) override { return m_total; }
-    QList<qint64> browsers() const override { return {301}; }
+    QList<qint64> browsers() const override { return m_total > 0 ? QList<qint64>{301} : QList<qint64>{}; }
     QList<qint64> phones() const override { return {}; }
     QList<CompanyQueueTaskModel> next(qsizetype most) override
     {
@@ -194,6 +194,29 @@ TEST_F(BetchSubmitTest, AStreamedJobIsPostedPieceByPiece)
     EXPECT_EQ(failed.msg, QStringLiteral("chunk refused"));
     EXPECT_EQ(chunks().size(), 4);
     EXPECT_EQ(paths().last(), apiPath(QStringLiteral("/task/time_task/fresh/801")));
+}
+
+// A streamed job without a task is still posted once, as an empty list, with no device switched,
+// and the answer of that post is the result.
+TEST_F(BetchSubmitTest, AnEmptyStreamedJobIsPostedOnceAsAnEmptyList)
+{
+    const auto received = [] { return qint64(0); };
+    const BetchResult result = run(TBetch::submitStream(802, std::make_shared<CountingStream>(0, received), 200, 500));
+    EXPECT_TRUE(result.ok) << result.msg.toStdString();
+    EXPECT_EQ(result.msg, QStringLiteral("Success"));
+    EXPECT_EQ(result.accepted, 0);
+    EXPECT_EQ(chunks(), (QList<qsizetype>{0}));
+    const QStringList asked = paths();
+    EXPECT_EQ(asked.count(apiPath(QStringLiteral("/common/browser/run_muti/true"))), 0);
+    EXPECT_EQ(asked.last(), apiPath(QStringLiteral("/task/time_task/fresh/802")));
+
+    server->clearRequests();
+    server->setFault(QStringLiteral("POST /common/betch_task"), Fault::envelope(500, QStringLiteral("list refused")));
+    const BetchResult refused = run(TBetch::submitStream(802, std::make_shared<CountingStream>(0, received), 200, 500));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.msg, QStringLiteral("list refused"));
+    EXPECT_EQ(chunks(), (QList<qsizetype>{0}));
+    EXPECT_EQ(paths().last(), apiPath(QStringLiteral("/task/time_task/fresh/802")));
 }
 
 } // namespace
