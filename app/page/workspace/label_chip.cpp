@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "label_chip.h"
 
-#include "kit/pick/contact_category_pick.h"
+#include "kit/pick/contact_category_select.h"
 #include "util/store/boxes.h"
 #include "workspace_keys.h"
 
@@ -32,7 +32,10 @@ void LabelChip::refresh()
 
 QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)
 {
-    if (const std::optional<qint64> picked = co_await ContactCategoryPick::one(context))
+    // Opened on the category the chats are filtered by: its answer (0 for none ticked) becomes the
+    // filter.
+    const qint64 current = WorkspaceKeys::labelFilter.get();
+    if (const std::optional<qint64> picked = co_await ContactCategorySelectPage::ask(context, current))
         WorkspaceKeys::labelFilter.set(*picked);
 }
 

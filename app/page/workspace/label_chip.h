@@ -26,7 +26,8 @@ public:
     // Whether the chip may show at all (the chats tab hides it in the group mode).
     void setAllowed(bool allowed);
 
-    // Asks for one category and makes it the filter; a dismissed picker keeps the filter.
+    // Asks for one category, the picker opened on the filter, and makes it the filter (none ticked:
+    // no filter); a dismissed picker keeps the filter.
     static QCoro::Task<> selectChatLabel(QWidget *context);
 
 private:

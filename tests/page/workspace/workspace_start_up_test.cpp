@@ -25,6 +25,7 @@
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_host_sync.h"
+#include "picker_rows.h"
 #include "service/launcher/browser_device_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/session.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -335,6 +337,50 @@ TEST_F(WorkspaceStartUp, TheLabelButtonSitsInsideTheSearchField)
     ASSERT_TRUE(waitUntil([&] { return (contacts = shown<WsContactBoxPage>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return contacts->labelButton()->isVisibleTo(contacts); }));
     EXPECT_TRUE(inside(contacts->searchField(), contacts->labelButton()));
+}
+
+// The label button opens the category picker on the category the chats are filtered by: a
+// cancelled picker keeps the filter, Submit with the tick removed clears it.
+TEST_F(WorkspaceStartUp, TheLabelButtonOpensThePickerOnTheFilter)
+{
+    signIn();
+    const auto clear = qScopeGuard([] { WorkspaceKeys::labelFilter.set(0); });
+    WorkspaceKeys::labelFilter.set(7032); // "Suppliers"
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->labelButton()->isVisibleTo(page); }));
+    const auto openPicker = [&]() -> PickerView * {
+        QTest::mouseClick(page->labelButton(), Qt::LeftButton);
+        PickerView *picker = nullptr;
+        waitUntil([&] {
+            picker = page->window()->findChild<PickerView *>();
+            return picker && MvTest::pickerRows(picker) == 3;
+        });
+        return picker;
+    };
+    const auto tickedIds = [](const PickerView *picker) {
+        QStringList ids;
+        for (int row = 0; row < MvTest::pickerRows(picker); ++row)
+            if (MvTest::pickerTicked(picker, row))
+                ids << MvTest::pickerCell(picker, row);
+        return ids;
+    };
+    const auto closed = [&] { return waitUntil([&] { return page->window()->findChild<PickerView *>() == nullptr; }); };
+
+    PickerView *picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(tickedIds(picker), QStringList{QStringLiteral("7032")}) << "opened on the filter";
+    QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(WorkspaceKeys::labelFilter.get(), 7032) << "cancelled: the filter stays";
+
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(tickedIds(picker), QStringList{QStringLiteral("7032")});
+    MvTest::tapPickerRow(picker, 1); // unticks "Suppliers" (ids ascending: 7031, 7032, 7033)
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([] { return WorkspaceKeys::labelFilter.get() == 0; })) << "none ticked: no filter";
+    EXPECT_TRUE(closed());
 }
 
 // The category filter's chip marks the category in its colour: a filled circle on the contacts
