@@ -6,6 +6,7 @@
 #include "api/contact_calls.h"
 #include "api/whatsapp_sync.h"
 #include "chat_list_rules.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
@@ -170,8 +171,9 @@ QCoro::Task<std::optional<qint64>> pickCategory(QWidget *context, QList<qint64> 
 
 QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
 {
-    const QList<qint64> none;
-    const auto category = co_await pickCategory(context, none);
+    // The picker opens with nothing ticked; Submit with none ticked takes the chats' contacts out
+    // of their categories (category 0).
+    const std::optional<qint64> category = co_await ContactCategorySelectPage::ask(context, 0);
     if (category)
         co_await moveToCategory(keys, *category);
 }

@@ -31,8 +31,9 @@ void pushGroupChats(const QString &groupKey);
 // `chat_history` when missing there, pinned chats staying first. A group key changes nothing.
 void pushPersonChats(const QString &chatKey);
 
-// Asks for one contact category and moves the chats' contacts into it; on success the stored
-// contacts carry it. A dismissed picker changes nothing; a failed call keeps the old categories.
+// Asks for one contact category and moves the chats' contacts into it (none ticked: out of every
+// category, 0); on success the stored contacts carry it. A dismissed picker changes nothing; a
+// failed call keeps the old categories.
 QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context);
 // The same for one contact, whose category the picker opens with ticked; answers whether it moved.
 QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context);

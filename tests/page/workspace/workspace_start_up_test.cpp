@@ -310,6 +310,21 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
     QTest::mouseClick(page->labelChip()->closeButton(), Qt::LeftButton);
     EXPECT_EQ(WorkspaceKeys::labelFilter.get(), 0);
     EXPECT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
+
+    // The picker opens with nothing ticked again; Submit with none ticked takes the contact out of
+    // its category.
+    const int row = int(page->shown().indexOf(key));
+    ASSERT_GE(row, 0);
+    holdRow(page->list(), row, [&] { return WorkspaceKeys::personOperate(302).get() == QStringList{key}; });
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Label), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return (picker = view->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return MvTest::pickerRows(picker) == 3; }));
+    for (int at = 0; at < 3; ++at)
+        EXPECT_FALSE(MvTest::pickerTicked(picker, at)) << "row " << at << " ticked";
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return MvTest::store().contact->record<ContactModel>(key)->groupId == 0; }));
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    EXPECT_EQ(MvTest::store().contact->record<ContactModel>(key)->groupId, 0) << "the back-end took it out too";
 }
 
 // The category filter's button sits inside the search field at its end, in the contacts tab and
