@@ -7,8 +7,6 @@
 #include "api/whatsapp_sync.h"
 #include "chat_list_rules.h"
 #include "kit/pick/contact_category_select.h"
-#include "kit/pick/picker_dialog.h"
-#include "kit/pick/picker_kinds.h"
 #include "util/store/boxes.h"
 #include "websocket/chat_lists.h"
 #include "websocket/ws_chat.h"
@@ -158,15 +156,6 @@ QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
     co_return true;
 }
 
-QCoro::Task<std::optional<qint64>> pickCategory(QWidget *context, QList<qint64> ticked)
-{
-    auto spec = PickerKinds::get().contactCategories(ticked, true);
-    const auto picked = co_await pick(context, std::move(spec));
-    if (!picked || picked->isEmpty())
-        co_return std::nullopt;
-    co_return picked->first().id;
-}
-
 } // namespace
 
 QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
@@ -176,24 +165,6 @@ QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
     const std::optional<qint64> category = co_await ContactCategorySelectPage::ask(context, 0);
     if (category)
         co_await moveToCategory(keys, *category);
-}
-
-QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context)
-{
-    const QPointer<QWidget> alive(context);
-    if (!co_await Boxes::contacts().whenOpen() || !alive)
-        co_return false;
-    const auto contact = Boxes::contacts().find(chatKey);
-    if (!contact)
-        co_return false;
-    QList<qint64> ticked;
-    if (contact->groupId != 0)
-        ticked.append(contact->groupId);
-    const auto category = co_await pickCategory(context, ticked);
-    if (!category)
-        co_return false;
-    const QStringList keys{chatKey};
-    co_return co_await moveToCategory(keys, *category);
 }
 
 QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)

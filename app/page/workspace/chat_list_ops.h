@@ -35,8 +35,6 @@ void pushPersonChats(const QString &chatKey);
 // category, 0); on success the stored contacts carry it. A dismissed picker changes nothing; a
 // failed call keeps the old categories.
 QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context);
-// The same for one contact, whose category the picker opens with ticked; answers whether it moved.
-QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context);
 
 // Person chats of the device whose contact is not stored: reads the device's address book afresh
 // and removes the chats only when that read succeeded and still lacks their contacts, so a chat
