@@ -485,6 +485,5 @@ void BatchTargetList::retranslate()
     if (m_tagButton)
         m_tagButton->setText(m_tag.isEmpty() ? m_list.tagMenu() : Tools::menuText(m_tag));
     if (m_filterButton)
-        m_filterButton->setText(m_filter.isEmpty() ? m_list.filterTitle()
-                                                   : QStringLiteral("%1 (%2)").arg(m_list.filterTitle()).arg(m_filter.size()));
+        m_filterButton->setText(m_list.filterTitle()); // its title, whatever is chosen
 }

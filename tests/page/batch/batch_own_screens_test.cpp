@@ -350,6 +350,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     ASSERT_TRUE(waitUntil([&] { return keys(list) == QStringList{"13", "11", "14"}; }));
     MvTest::waitTask(list->chooseFilter({7001}));
     EXPECT_EQ(keys(list), (QStringList{"13", "11"}));
+    EXPECT_EQ(list->findChild<QToolButton *>(QStringLiteral("filterButton"))->text(), S::accountTagFilter());
 }
 
 // The Facebook friends, from the batch-job list's "Create a task [Friend]": sorted by account,

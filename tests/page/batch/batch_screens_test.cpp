@@ -646,6 +646,8 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     MvTest::waitTask(targets->chooseFilter({7}));
     EXPECT_EQ(keys(), QStringList{"362:447700900501"});
     EXPECT_TRUE(targets->ticked().isEmpty());
+    // The filter's button keeps its title, whatever is chosen.
+    EXPECT_EQ(targets->findChild<QToolButton *>(QStringLiteral("filterButton"))->text(), S::cate());
 }
 
 // The synced WhatsApp groups, opened by the WhatsApp page's tile: every group listed and ticked,
