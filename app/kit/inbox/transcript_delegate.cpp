@@ -99,6 +99,15 @@ bool TranscriptDelegate::remeasured(const QString &key, int width, int height)
     return true;
 }
 
+void TranscriptDelegate::languageChanged()
+{
+    for (auto it = m_heights.begin(); it != m_heights.end();)
+        it = it->waiting ? m_heights.erase(it) : std::next(it);
+    for (RowAnswer &answer : m_byRow)
+        if (answer.waiting)
+            answer.width = -1;
+}
+
 QSize TranscriptDelegate::measured(const InboxMessage &message, const QString &second, int row, int width,
                                    const QFont &font) const
 {

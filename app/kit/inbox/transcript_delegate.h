@@ -66,6 +66,9 @@ public:
         if (m_byRow.size() > count)
             m_byRow.resize(count);
     }
+    // The interface language changed: the rows beside "Waiting for execution" are measured again
+    // (the words take another width, and so leave the text another room).
+    void languageChanged();
     void setPartnerName(const QString &name) { m_partner = name; }
     // The address of the partner's picture, shown beside a received run in place of the initial.
     void setPartnerPicture(const QString &address) { m_partnerPicture = address; }

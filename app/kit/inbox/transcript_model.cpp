@@ -16,6 +16,8 @@ TranscriptModel::TranscriptModel(QString languageKey, QObject *parent)
 {
     // The rows' own words (a translation too long to ask for, "waiting") follow the language.
     Tr::onSwitch(this, [this] {
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_second[i] = secondLineOf(m_rows.at(i));
         if (rowCount() > 0)
             Q_EMIT dataChanged(index(0), index(rowCount() - 1));
     });

@@ -6,6 +6,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_fetch.h"
 #include "kit/chat/media_views.h"
+#include "kit/theme/tr.h"
 #include "transcript_pictures.h"
 
 #include <QAbstractScrollArea>
@@ -73,6 +74,13 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
             setLayoutMode(Batched);
         }
         placeRowsSoon();
+    });
+    // The waiting mark's words take another width in another language: their rows are measured
+    // again, and every row is painted again in the new words.
+    Tr::onSwitch(this, [this] {
+        m_delegate->languageChanged();
+        relayout();
+        viewport()->update();
     });
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
         if (address == m_delegate->partnerPicture())

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "generated/l10n.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/inbox/transcript.h"
 #include "model/topic.h"
@@ -7,8 +8,10 @@
 #include "temp_folder.h"
 #include "util/box/box.h"
 #include "util/store/settings.h"
+#include "websocket/translation_requests.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -249,6 +252,21 @@ TEST_F(TranscriptTranslations, TheLineUnderATextFollowsItsKey)
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.secondLine(0) == QStringLiteral("Hallo"); }));
 }
 
+// The transcript's own words follow a language switch while it shows: the line under a received
+// text too long to be translated says so in the new language.
+TEST_F(TranscriptTranslations, ItsOwnWordsFollowALanguageSwitch)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const QString languageKey = Topic::imLang(81);
+    Settings::box().put(languageKey, QStringLiteral("en"));
+    TranscriptModel model(languageKey);
+    model.setMessages({message(1, true, QString(TranslationRequests::MaxTextLength + 1, QLatin1Char('w')))});
+    ASSERT_EQ(model.secondLine(0), S::trTooLong(TranslationRequests::MaxTextLength));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString chinese = S::trTooLong(TranslationRequests::MaxTextLength);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.secondLine(0) == chinese; })) << model.secondLine(0).toStdString();
+}
+
 // A row's height is measured once per message, width and second line; a second line makes it taller.
 TEST_F(ShownTranscript, RowsAreAsTallAsTheirText)
 {
@@ -313,6 +331,30 @@ TEST_F(ShownTranscript, AChangedRowIsMeasuredAgain)
     EXPECT_GT(height(1), longer) << "it starts a run now";
     view.setMessages({message(2, true, QStringLiteral("short")), message(1, true)});
     EXPECT_EQ(height(1), continuing);
+}
+
+// A sent text waiting for its device keeps "Waiting for execution" beside its bubble, in the
+// language of the moment: after a switch to a language whose words are longer, its row is
+// measured again and its bubble, narrower beside the longer words, still fits in it.
+TEST_F(ShownTranscript, AWaitingRowIsMeasuredAgainInANewLanguage)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    InboxMessage waiting = message(1, false, QString(QStringLiteral("word ")).repeated(120));
+    waiting.waiting = true;
+    view.setMessages({waiting});
+    const QModelIndex row = view.model()->index(0, 0);
+    const auto fits = [&] {
+        const QRect rect = view.visualRect(row);
+        const QRect bubble = view.bubbles()->bubbleRect(rect, row, view.font());
+        return rect.isValid() && bubble.bottom() <= rect.bottom();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(fits));
+    const int before = view.bubbles()->bubbleRect(view.visualRect(row), row, view.font()).height();
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_GT(view.bubbles()->bubbleRect(view.visualRect(row), row, view.font()).height(), before)
+        << "the longer words leave the text less room";
+    EXPECT_TRUE(QTest::qWaitFor(fits)) << "the row takes the bubble's new height";
 }
 
 // A word longer than the bubble breaks inside it instead of running out as one line.
