@@ -317,11 +317,6 @@ QList<qint64> DmInboxAdapter::devices() const
     return ids;
 }
 
-void DmInboxAdapter::fetchConversations(qint64 deviceId)
-{
-    BrowserApi::apiBrowserIMUsers(deviceId, 300);
-}
-
 QCoro::Task<ApiResult> DmInboxAdapter::reloadConversations(qint64 deviceId)
 {
     const auto answer = co_await BrowserApi::apiBrowserIMUsers(deviceId, 0);

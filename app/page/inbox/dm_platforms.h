@@ -98,7 +98,6 @@ public:
     QStringList deviceKeys() const override;
     // The company's browser devices of the row's platform.
     QList<qint64> devices() const override;
-    void fetchConversations(qint64 deviceId) override;
     QCoro::Task<ApiResult> reloadConversations(qint64 deviceId) override;
     QList<InboxConversation> allConversations() const override;
     QStringList allKeys() const override;

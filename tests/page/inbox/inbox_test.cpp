@@ -491,6 +491,8 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
     ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }))
         << "the client channel is open";
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    // The device's conversations as the back-end has them (a tap on its card loads them so).
+    ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(301, 0)).ok);
     Settings::Key<qint64>(facebook.deviceKey(), 0).set(301);
     Settings::imPlatform.set(QStringLiteral("facebook"));
     Navigation::go(QStringLiteral("/workspace"));
@@ -1027,7 +1029,8 @@ TEST_F(InboxShellFixture, TheReadingSwitchTellsItsStateOnARest)
     EXPECT_EQ(home.readTip()->tip(), nullptr);
 }
 
-// A device without conversations offers the contact sync, which queues the platform's task.
+// A device without conversations offers the contact sync, which queues the platform's task. The
+// list shows what is stored: opening it asks the back-end for nothing.
 TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
 {
     addPlatformDevices();
@@ -1035,11 +1038,22 @@ TEST_F(InboxShellFixture, AnEmptyDeviceOffersTheContactSync)
     const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
     server->state().tables[QStringLiteral("im_users")].removeIf(
         [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
+    ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(307, 0)).ok);
+    const auto asked = [&] {
+        const QList<Standin::LoggedRequest> requests = server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.endsWith(QStringLiteral("/robot_browser_op/im_talk_user/307"));
+        });
+    };
+    const auto before = asked();
+    skipClock(std::chrono::seconds(301)); // past any answer cache a fetch could take
     Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
     InboxContactColumn page(std::make_shared<DmInboxAdapter>(vk), DmPlatforms::shellSpec(vk));
     page.show();
     ASSERT_NE(page.syncButton(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/im_talk_user/307")); }));
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(asked(), before) << "the stored list is shown without asking again";
     EXPECT_TRUE(page.shownKeys().isEmpty());
     EXPECT_TRUE(page.syncButton()->isVisibleTo(&page));
     EXPECT_EQ(page.syncButton()->text(), S::syncContact());
