@@ -84,13 +84,14 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
         p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
         p->setFont(option.font);
     }
-    if (showDevice) {
-        // The conversation's device, as a small disc over the partner's.
+    // The conversation's device, as a small disc over the partner's; none for a device the
+    // devices' box does not hold.
+    const std::optional<BrowserModel> record = showDevice ? Boxes::browsers().find(c.deviceId) : std::nullopt;
+    if (record) {
         const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
-        const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
-        const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
+        const QString name = record->nick.isEmpty() ? record->name : record->nick;
         // Its picture where it has one, else its initial.
-        if (!record || !AvatarPictures::instance().paint(p, device, record->avatar)) {
+        if (!AvatarPictures::instance().paint(p, device, record->avatar)) {
             p->setPen(QPen(Theme::Surface, 1.5));
             p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
             p->drawEllipse(device);

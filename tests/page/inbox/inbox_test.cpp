@@ -1867,7 +1867,8 @@ TEST_F(InboxShellFixture, DevicesShowTheirPictures)
         return shown == expected;
     })) << "the header's device mark is its picture";
 
-    // The all-accounts card: the device's picture over the partner's, the initial without one.
+    // The all-accounts card: the device's picture over the partner's, the initial without one,
+    // nothing for a device the devices' box no longer holds.
     PaintedCard card;
     card.showDevice = true;
     const auto paint = [&] { return paintedCard(card, *pane->shown()); };
@@ -1875,7 +1876,13 @@ TEST_F(InboxShellFixture, DevicesShowTheirPictures)
     BrowserModel plain = *Boxes::browsers().find(301);
     plain.avatar.clear();
     MvTest::store().browser->putRecord(QStringLiteral("301"), plain);
-    EXPECT_NE(paint(), withPicture);
+    const QImage withInitial = paint();
+    EXPECT_NE(withInitial, withPicture);
+    PaintedCard bare;
+    const QImage withoutDevice = paintedCard(bare, *pane->shown());
+    EXPECT_NE(withInitial, withoutDevice);
+    Boxes::browsers().remove(301);
+    EXPECT_EQ(paint(), withoutDevice) << "no mark for a device that is gone";
 }
 
 // Records every window other than the main one that is shown, however briefly.
