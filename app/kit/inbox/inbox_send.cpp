@@ -137,11 +137,9 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, Look look, ChatKey chat, 
     InboxSendingGuard guard(chat.text());
     const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
     if (!upload.ok) {
-        // A voice message's or a video's failure stays longer where the platform says so (and a
-        // picture's likewise).
+        // The failure of a kind the platform names stays longer.
         Tools::ToastOptions shown{.context = screen};
-        if (((kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video) && look.mediaFailureStays)
-            || (kind == InboxOutgoing::Kind::Picture && look.pictureFailureStays))
+        if (look.longFailures.contains(kind))
             shown.toastDuration = InboxWarnFor;
         if (screen)
             Tools::showFailToast(upload.msg, shown);

@@ -82,15 +82,12 @@ struct InboxShellSpec
     TuneMenu tuneMenu = TuneMenu::Plain;
     // How a send shows: whether the loading overlay covers it (false where the composer shows its
     // own sending mark, the send button's dots, and the operator may go on reading meanwhile), and
-    // whether a picture whose upload failed says so for as long as a voice message or a video does
-    // (ten seconds) rather than for a toast's usual time.
+    // the kinds of file whose failed upload says so for ten seconds (a voice message and a video
+    // take long to pick again) rather than for the failure toast's usual time.
     struct SendLook
     {
         bool overlay = true;
-        bool pictureFailureStays = false;
-        // Whether a voice message or a video whose upload failed says so for ten seconds (they take
-        // long to pick again) rather than for the failure toast's usual time.
-        bool mediaFailureStays = true;
+        QList<InboxOutgoing::Kind> longFailures{InboxOutgoing::Kind::Voice, InboxOutgoing::Kind::Video};
         // Whether a message that went out is told with a "Success" toast.
         bool successToast = false;
         // Whether a send the back-end refuses warns with its message for ten seconds, or tells it

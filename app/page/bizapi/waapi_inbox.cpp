@@ -122,7 +122,7 @@ InboxShellSpec shellSpec()
     spec.sendLook.successToast = true;
     spec.sendLook.refusalWarns = false;
     // A failed upload of any file is told for the failure toast's usual time.
-    spec.sendLook.mediaFailureStays = false;
+    spec.sendLook.longFailures = {};
     // The send-language entries stand at 13 points.
     spec.sendLanguagePt = 13;
     spec.headerMinWidth = 320;

@@ -320,7 +320,8 @@ InboxShellSpec WaInbox::spec()
     spec.header = InboxShellSpec::Header::Chat;
     spec.aboveComposer = InboxShellSpec::Bar::Quote;
     spec.fileButton = true;
-    spec.sendLook = {.overlay = false, .pictureFailureStays = true};
+    spec.sendLook = {.overlay = false,
+                     .longFailures = {InboxOutgoing::Kind::Voice, InboxOutgoing::Kind::Video, InboxOutgoing::Kind::Picture}};
     return spec;
 }
 
