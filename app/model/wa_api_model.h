@@ -74,7 +74,9 @@ struct WaTemplate
               MV_FIELD(tid, "tid", 9, Record::Required))
 };
 
-// A contact of one Business API sender number, kept in the box `waContact` under its id.
+// A contact of one Business API sender number, kept in the box `waContact` under its id. Read from
+// JSON, a required key of the wrong kind (a text where a number belongs) fails the record, as a
+// missing one does; so it does for a message.
 struct WaContact : SelectModel
 {
     qint64 id = 0;
@@ -90,13 +92,13 @@ struct WaContact : SelectModel
 
     MV_RECORD(WaContact, 120,
               MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(uid, "uid", 1, Record::Required),
-              MV_FIELD(waId, "wa_id", 2, Record::Required),
-              MV_FIELD(waPhoneId, "wa_phone_id", 3, Record::Required),
-              MV_FIELD(groupId, "group_id", 4, Record::Required),
-              MV_FIELD(name, "name", 5, Record::Required),
-              MV_FIELD(number, "number", 6, Record::Required),
-              MV_FIELD(avatar, "avatar", 7, Record::Required),
+              MV_FIELD(uid, "uid", 1, Record::Required | Record::Strict),
+              MV_FIELD(waId, "wa_id", 2, Record::Required | Record::Strict),
+              MV_FIELD(waPhoneId, "wa_phone_id", 3, Record::Required | Record::Strict),
+              MV_FIELD(groupId, "group_id", 4, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", 5, Record::Required | Record::Strict),
+              MV_FIELD(number, "number", 6, Record::Required | Record::Strict),
+              MV_FIELD(avatar, "avatar", 7, Record::Required | Record::Strict),
               MV_FIELD(updateAt, "update_at", 8, Record::BoxRequired),
               MV_FIELD(createAt, "create_at", 9, Record::BoxRequired))
 };
@@ -125,19 +127,19 @@ struct WaMessage
 
     MV_RECORD(WaMessage, 121,
               MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(uid, "uid", 1, Record::Required),
-              MV_FIELD(waId, "wa_id", 2, Record::Required),
-              MV_FIELD(phoneId, "phone_id", 3, Record::Required),
-              MV_FIELD(contactId, "contact_id", 4, Record::Required),
-              MV_FIELD(messageId, "message_id", 5, Record::Required),
-              MV_FIELD(messageType, "message_type", 6, Record::Required),
-              MV_FIELD(inout, "inout", 7, Record::Required),
-              MV_FIELD(messageStatus, "message_status", 8, Record::Required),
-              MV_FIELD(countryCode, "country_code", 9, Record::Required),
-              MV_FIELD(errorMessage, "error_message", 10, Record::Required),
-              MV_FIELD(content, "content", 11, Record::Required),
-              MV_FIELD(statueContent, "statue_content", 12, Record::Required),
-              MV_FIELD(lossContent, "loss_content", 13, Record::Required),
+              MV_FIELD(uid, "uid", 1, Record::Required | Record::Strict),
+              MV_FIELD(waId, "wa_id", 2, Record::Required | Record::Strict),
+              MV_FIELD(phoneId, "phone_id", 3, Record::Required | Record::Strict),
+              MV_FIELD(contactId, "contact_id", 4, Record::Required | Record::Strict),
+              MV_FIELD(messageId, "message_id", 5, Record::Required | Record::Strict),
+              MV_FIELD(messageType, "message_type", 6, Record::Required | Record::Strict),
+              MV_FIELD(inout, "inout", 7, Record::Required | Record::Strict),
+              MV_FIELD(messageStatus, "message_status", 8, Record::Required | Record::Strict),
+              MV_FIELD(countryCode, "country_code", 9, Record::Required | Record::Strict),
+              MV_FIELD(errorMessage, "error_message", 10, Record::Required | Record::Strict),
+              MV_FIELD(content, "content", 11, Record::Required | Record::Strict),
+              MV_FIELD(statueContent, "statue_content", 12, Record::Required | Record::Strict),
+              MV_FIELD(lossContent, "loss_content", 13, Record::Required | Record::Strict),
               MV_FIELD(updateAt, "update_at", 14, Record::BoxRequired),
               MV_FIELD(sendAt, "send_at", 15, Record::BoxRequired),
               MV_FIELD(createAt, "create_at", 16, Record::BoxRequired))

@@ -8,7 +8,8 @@
 #include <QString>
 
 // Website chat: the company's sites with their chat box, the seats (agents) of a site, its
-// keyword replies, its visitors and their messages.
+// keyword replies, its visitors and their messages. Read from JSON, a value of the wrong kind (a
+// text where a number belongs, a number for a flag) fails the whole record.
 
 struct WebsiteModel : SelectModel
 {
@@ -22,14 +23,14 @@ struct WebsiteModel : SelectModel
     QString email;
 
     MV_RECORD(WebsiteModel, 110,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(adminId, "admin_id", 1, Record::BoxRequired),
-              MV_FIELD(website, "website", 2, Record::BoxRequired),
-              MV_FIELD(code, "code", 3, Record::BoxRequired),
-              MV_FIELD(at, "at", 4, Record::BoxRequired),
-              MV_FIELD(title, "title", 5),
-              MV_FIELD(whatsapp, "whatsapp", 6),
-              MV_FIELD(email, "email", 7))
+              MV_FIELD(id, "id", 0, Record::BoxRequired | Record::Strict),
+              MV_FIELD(adminId, "admin_id", 1, Record::BoxRequired | Record::Strict),
+              MV_FIELD(website, "website", 2, Record::BoxRequired | Record::Strict),
+              MV_FIELD(code, "code", 3, Record::BoxRequired | Record::Strict),
+              MV_FIELD(at, "at", 4, Record::BoxRequired | Record::Strict),
+              MV_FIELD(title, "title", 5, Record::Strict),
+              MV_FIELD(whatsapp, "whatsapp", 6, Record::Strict),
+              MV_FIELD(email, "email", 7, Record::Strict))
 };
 
 struct WebsiteUserModel : SelectModel
@@ -44,14 +45,14 @@ struct WebsiteUserModel : SelectModel
     QString bio;
 
     MV_RECORD(WebsiteUserModel, 111,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(webId, "web_id", 1, Record::BoxRequired),
-              MV_FIELD(uid, "uid", 2, Record::BoxRequired),
-              MV_FIELD(nick, "nick", 3, Record::BoxRequired),
-              MV_FIELD(avatar, "avatar", 4, Record::BoxRequired),
-              MV_FIELD(at, "at", 5, Record::BoxRequired),
-              MV_FIELD(phone, "phone", 6),
-              MV_FIELD(bio, "bio", 7))
+              MV_FIELD(id, "id", 0, Record::BoxRequired | Record::Strict),
+              MV_FIELD(webId, "web_id", 1, Record::BoxRequired | Record::Strict),
+              MV_FIELD(uid, "uid", 2, Record::BoxRequired | Record::Strict),
+              MV_FIELD(nick, "nick", 3, Record::BoxRequired | Record::Strict),
+              MV_FIELD(avatar, "avatar", 4, Record::BoxRequired | Record::Strict),
+              MV_FIELD(at, "at", 5, Record::BoxRequired | Record::Strict),
+              MV_FIELD(phone, "phone", 6, Record::Strict),
+              MV_FIELD(bio, "bio", 7, Record::Strict))
 };
 
 // A keyword reply; "replay" is the wire's word for it.
@@ -66,13 +67,13 @@ struct WebsiteReplayModel : SelectModel
     bool matchAll = false;
 
     MV_RECORD(WebsiteReplayModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(websiteId, "website_id", -1),
-              MV_FIELD(keyword, "keyword", -1),
-              MV_FIELD(replay, "replay", -1),
-              MV_FIELD(rtype, "rtype", -1),
-              MV_FIELD(at, "at", -1),
-              MV_FIELD(matchAll, "match_all", -1))
+              MV_FIELD(id, "id", -1, Record::Strict),
+              MV_FIELD(websiteId, "website_id", -1, Record::Strict),
+              MV_FIELD(keyword, "keyword", -1, Record::Strict),
+              MV_FIELD(replay, "replay", -1, Record::Strict),
+              MV_FIELD(rtype, "rtype", -1, Record::Strict),
+              MV_FIELD(at, "at", -1, Record::Strict),
+              MV_FIELD(matchAll, "match_all", -1, Record::Strict))
 };
 
 struct WebsiteVisitorModel
@@ -100,27 +101,27 @@ struct WebsiteVisitorModel
     double longitude = 0.0;
 
     MV_RECORD(WebsiteVisitorModel, 112,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(webId, "web_id", 1, Record::BoxRequired),
-              MV_FIELD(fingerprint, "fingerprint", 2, Record::BoxRequired),
-              MV_FIELD(ip, "ip", 3, Record::BoxRequired),
-              MV_FIELD(ua, "ua", 4, Record::BoxRequired),
-              MV_FIELD(url, "url", 5, Record::BoxRequired),
-              MV_FIELD(title, "title", 6, Record::BoxRequired),
-              MV_FIELD(at, "at", 7, Record::BoxRequired),
-              MV_FIELD(online, "online", 8),
-              MV_FIELD(userId, "user_id", 9),
-              MV_FIELD(statue, "statue", 10),
-              MV_FIELD(last, "last", 11),
-              MV_FIELD(tag, "tag", 12),
-              MV_FIELD(countryShort, "country_short", 13),
-              MV_FIELD(countryLong, "country_long", 14),
-              MV_FIELD(region, "region", 15),
-              MV_FIELD(city, "city", 16),
-              MV_FIELD(zipCode, "zip_code", 17),
-              MV_FIELD(timeZone, "time_zone", 18),
-              MV_FIELD(latitude, "latitude", 19),
-              MV_FIELD(longitude, "longitude", 20))
+              MV_FIELD(id, "id", 0, Record::BoxRequired | Record::Strict),
+              MV_FIELD(webId, "web_id", 1, Record::BoxRequired | Record::Strict),
+              MV_FIELD(fingerprint, "fingerprint", 2, Record::BoxRequired | Record::Strict),
+              MV_FIELD(ip, "ip", 3, Record::BoxRequired | Record::Strict),
+              MV_FIELD(ua, "ua", 4, Record::BoxRequired | Record::Strict),
+              MV_FIELD(url, "url", 5, Record::BoxRequired | Record::Strict),
+              MV_FIELD(title, "title", 6, Record::BoxRequired | Record::Strict),
+              MV_FIELD(at, "at", 7, Record::BoxRequired | Record::Strict),
+              MV_FIELD(online, "online", 8, Record::Strict),
+              MV_FIELD(userId, "user_id", 9, Record::Strict),
+              MV_FIELD(statue, "statue", 10, Record::Strict),
+              MV_FIELD(last, "last", 11, Record::Strict),
+              MV_FIELD(tag, "tag", 12, Record::Strict),
+              MV_FIELD(countryShort, "country_short", 13, Record::Strict),
+              MV_FIELD(countryLong, "country_long", 14, Record::Strict),
+              MV_FIELD(region, "region", 15, Record::Strict),
+              MV_FIELD(city, "city", 16, Record::Strict),
+              MV_FIELD(zipCode, "zip_code", 17, Record::Strict),
+              MV_FIELD(timeZone, "time_zone", 18, Record::Strict),
+              MV_FIELD(latitude, "latitude", 19, Record::Strict),
+              MV_FIELD(longitude, "longitude", 20, Record::Strict))
 };
 
 struct WebsiteVisitorMessageModel
@@ -134,13 +135,13 @@ struct WebsiteVisitorMessageModel
     qint64 at = 0;
 
     MV_RECORD(WebsiteVisitorMessageModel, 113,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(webId, "web_id", 1, Record::BoxRequired),
-              MV_FIELD(uid, "uid", 2, Record::BoxRequired),
-              MV_FIELD(visitorId, "visitor_id", 3, Record::BoxRequired),
-              MV_FIELD(inout, "inout", 4, Record::BoxRequired),
-              MV_FIELD(message, "message", 5, Record::BoxRequired),
-              MV_FIELD(at, "at", 6, Record::BoxRequired))
+              MV_FIELD(id, "id", 0, Record::BoxRequired | Record::Strict),
+              MV_FIELD(webId, "web_id", 1, Record::BoxRequired | Record::Strict),
+              MV_FIELD(uid, "uid", 2, Record::BoxRequired | Record::Strict),
+              MV_FIELD(visitorId, "visitor_id", 3, Record::BoxRequired | Record::Strict),
+              MV_FIELD(inout, "inout", 4, Record::BoxRequired | Record::Strict),
+              MV_FIELD(message, "message", 5, Record::BoxRequired | Record::Strict),
+              MV_FIELD(at, "at", 6, Record::BoxRequired | Record::Strict))
 };
 
 // The visitor counts of one site, worked out here from the stored visitors.

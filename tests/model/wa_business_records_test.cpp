@@ -101,6 +101,32 @@ TEST(WaBusinessRecords, RequiredKeysOfContactsAndMessages)
                 EXPECT_THROW(Record::fromJson<WaMessage>(json), Record::RecordError);
         }
     }
+    // A required key of another kind fails as a missing one does; any JSON number is a whole one.
+    const struct
+    {
+        const char *record;
+        const char *key;
+        QJsonValue value;
+    } wrongKinds[] = {
+        {"contact", "uid", QStringLiteral("1001")},    {"contact", "number", QStringLiteral("15555550180")},
+        {"contact", "avatar", 0},                      {"contact", "name", 7},
+        {"message", "contact_id", QStringLiteral("61")}, {"message", "inout", 1},
+        {"message", "content", QJsonObject{}},
+    };
+    for (const auto &c : wrongKinds) {
+        SCOPED_TRACE(std::string(c.record) + " with " + c.key + " of another kind");
+        const bool contact = QLatin1String(c.record) == QLatin1String("contact");
+        QJsonObject json = MvTest::jsonObject(contact ? Contact : Message);
+        json.insert(QLatin1String(c.key), c.value);
+        if (contact)
+            EXPECT_THROW(Record::fromJson<WaContact>(json), Record::RecordError);
+        else
+            EXPECT_THROW(Record::fromJson<WaMessage>(json), Record::RecordError);
+    }
+    QJsonObject real = MvTest::jsonObject(Contact);
+    real.insert(QStringLiteral("uid"), 1001.7);
+    EXPECT_EQ(Record::fromJson<WaContact>(real).uid, 1001);
+
     // The box form needs every field.
     QCborMap fields = Record::toCbor(Record::fromJson<WaContact>(MvTest::jsonObject(Contact))).taggedValue().toArray().at(1).toMap();
     fields.remove(8);
