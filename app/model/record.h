@@ -18,7 +18,8 @@
 // record's type id). A field with box number -1 lives only in JSON; one with json key nullptr
 // only in the box. Records nest: a member may be a record, a list of records or an optional one.
 // A field flagged Record::Strict takes in JSON only a value of its own kind (see exactKind in
-// record_codec.h); any other value fails the read, even where the field is optional.
+// record_codec.h); any other value fails the read, even where the field is optional. A record
+// whose every field is so gives `static constexpr bool StrictJson = true;`.
 
 #include "record_codec.h"
 
@@ -70,6 +71,10 @@ inline RecordError rangeError(const char *record, int box)
 template<typename T>
 concept HasBoxDefaults = requires(T &record) { T::boxDefaults(record); };
 
+// A record whose every JSON key takes only a value of its own kind, as if each were Strict.
+template<typename T>
+concept HasStrictJson = requires { requires T::StrictJson; };
+
 // A record whose fields nobody names keeps its JSON object as it came: it gives the member that
 // holds it in a static wholeJson(), and its one box field holds that object.
 template<typename T>
@@ -97,7 +102,7 @@ T fromJson(const QJsonObject &json)
                         return;
                     }
                     using M = typename std::decay_t<decltype(f)>::Type;
-                    if ((f.flags & Strict) && !exactKind<M>(value))
+                    if (((f.flags & Strict) || HasStrictJson<T>) && !exactKind<M>(value))
                         throw RecordError(QStringLiteral("%1: key \"%2\" has the wrong kind")
                                               .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                     bool read = false;
