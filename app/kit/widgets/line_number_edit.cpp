@@ -189,6 +189,16 @@ void LineNumberEdit::resizeEvent(QResizeEvent *event)
     m_margin->setGeometry(QRect(inside.left(), inside.top(), marginWidth(), inside.height()));
 }
 
+// A new font (a style sheet's size) changes the numbers' width: the text moves to make room.
+void LineNumberEdit::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        setViewportMargins(marginWidth(), 0, 0, 0);
+        resizeEvent(nullptr);
+    }
+}
+
 void LineNumberEdit::updateMargin(const QRect &rect, int dy)
 {
     if (dy)
@@ -200,6 +210,7 @@ void LineNumberEdit::updateMargin(const QRect &rect, int dy)
 void LineNumberEdit::paintMargin(QPaintEvent *event)
 {
     QPainter painter(m_margin);
+    painter.setFont(font()); // the numbers in the text's size, as the margin's width is measured
     painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
     painter.setPen(palette().color(QPalette::PlaceholderText));
     QTextBlock block = firstVisibleBlock();

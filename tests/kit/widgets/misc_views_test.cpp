@@ -236,6 +236,21 @@ TEST(LineNumberEdit, WithoutLineNumbersTheTextTakesTheWholeWidth)
     EXPECT_GT(edit.viewport()->geometry().left(), numbered) << "the numbers and the fold markers again";
 }
 
+// A larger font (a style sheet's size, given after the editor was made) widens the numbers'
+// margin, and the text moves with it instead of standing under the numbers.
+TEST(LineNumberEdit, ALargerFontMovesTheTextPastTheWiderNumbers)
+{
+    LineNumberEdit edit;
+    edit.resize(300, 120);
+    edit.setPlainText(QStringLiteral("one\ntwo"));
+    const int before = edit.viewport()->geometry().left();
+    QFont larger = edit.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    edit.setFont(larger);
+    EXPECT_GT(edit.marginWidth() + edit.contentsRect().left(), before);
+    EXPECT_EQ(edit.viewport()->geometry().left(), edit.contentsRect().left() + edit.marginWidth());
+}
+
 // A filter button's face carries its dot or its picture in the top-left corner of both its sharp
 // pictures, and is the plain glyph when there is none.
 TEST(MarkedIcon, CornerMarkOnBothRatiosOrThePlainGlyph)
