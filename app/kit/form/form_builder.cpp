@@ -6,6 +6,7 @@
 #include "generated/language_notifier.h"
 #include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/looks.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/widgets/box_layouts.h"
@@ -512,11 +513,16 @@ QWidget *sectionHeading(QLabel **title, QWidget *parent)
     return heading;
 }
 
+// The room inside a tile around its caption and editor. Every row of a form with tiles keeps it,
+// so that captions and editors align whether or not their row is on a tile.
+constexpr int FormTileInset = 12;
+
 struct BuiltRow
 {
     QString id;
     FieldSpec spec;
     FormEditor editor;
+    QWidget *ground = nullptr; // its tile
     QLabel *caption = nullptr;
     QWidget *captionCell = nullptr;
     QWidget *cell = nullptr;
@@ -579,6 +585,11 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
     // The row whose own editor is reporting: its editor is not shown the value it just gave.
     auto reporting = std::make_shared<QString>();
     const int captionMaxWidth = spec.captionMaxWidth;
+    const QList<FieldSpec> fields = spec.fields();
+    const int inset = std::any_of(fields.cbegin(), fields.cend(),
+                                  [](const FieldSpec &f) { return f.ground == FieldSpec::Ground::Tile; })
+                          ? FormTileInset
+                          : 0;
     int line = 0;
     for (qsizetype s = 0; s < spec.sections.size(); ++s) {
         const FormSection &section = spec.sections.at(s);
@@ -601,9 +612,21 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
                 state->setValue(id, value);
                 *reporting = before;
             };
+            const bool tiled = field.ground == FieldSpec::Ground::Tile;
+            if (tiled) {
+                // Made before the caption and the editor, so that it stands under them.
+                row.ground = new QFrame(widget);
+                row.ground->setObjectName(id.isEmpty() ? QString() : id + QStringLiteral("_tile"));
+                Theme::setLook(row.ground, Theme::Look::FormTile);
+                grid->addWidget(row.ground, line, 0, 1, 2);
+                if (field.height > 0)
+                    grid->setRowMinimumHeight(line, field.height);
+            }
             row.cell = new QWidget(widget);
             row.cell->setObjectName(id.isEmpty() ? QString() : id + QStringLiteral("_cell"));
-            auto *cellColumn = BoxLayout::column(row.cell, {}, 2);
+            if (tiled)
+                Theme::setLook(row.cell, Theme::Look::FormTileCell);
+            auto *cellColumn = BoxLayout::column(row.cell, {0, 0, field.span ? 0 : inset, 0}, 2);
             auto *editorLine = new QHBoxLayout;
             editorLine->setSpacing(6);
             cellColumn->addLayout(editorLine);
@@ -633,11 +656,13 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             cellColumn->addWidget(row.error);
 
             QVBoxLayout *captionColumn = nullptr;
+            // On a tile, the editor's cell stands in the middle of the row's height.
+            const Qt::Alignment cellAlignment = tiled ? Qt::AlignVCenter : Qt::Alignment();
             if (field.span) {
-                grid->addWidget(row.cell, line, 0, 1, 2);
+                grid->addWidget(row.cell, line, 0, 1, 2, cellAlignment);
             } else {
                 row.captionCell = new QWidget(widget);
-                captionColumn = BoxLayout::column(row.captionCell, {}, 4);
+                captionColumn = BoxLayout::column(row.captionCell, {inset, 0, 0, 0}, 4);
                 row.caption = new QLabel(row.captionCell);
                 row.caption->setObjectName(id + QStringLiteral("_caption"));
                 QFont bold = row.caption->font();
@@ -646,8 +671,7 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
                 row.caption->setBuddy(row.editor.widget);
                 row.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 captionColumn->addWidget(row.caption);
-                grid->addWidget(row.captionCell, line, 0, Qt::AlignLeft | Qt::AlignTop);
-                grid->addWidget(row.cell, line, 1);
+                grid->addWidget(row.cell, line, 1, cellAlignment);
             }
             if (field.decorate)
                 field.decorate(FormRow{id, row.caption, captionColumn, row.editor.widget, editorLine, state});
@@ -661,6 +685,10 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
                 const int base = tall ? lineHeight : std::max(editorHeight, lineHeight);
                 row.caption->setProperty("baseHeight", base);
                 row.caption->setMinimumHeight(base);
+                // On a tile, the caption of a one-line editor stands in the middle of the row's
+                // height, as its editor does.
+                grid->addWidget(row.captionCell, line, 0,
+                                Qt::AlignLeft | (tiled && !tall ? Qt::AlignVCenter : Qt::AlignTop));
             }
             ++line;
             if (field.gapAfter > 0)
@@ -680,6 +708,8 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
             row.cell->setHidden(hidden);
             if (row.captionCell)
                 row.captionCell->setHidden(hidden);
+            if (row.ground)
+                row.ground->setHidden(hidden);
         }
     };
     for (const BuiltRow &row : std::as_const(*rows))

@@ -98,6 +98,12 @@ struct FieldSpec
         Tick,
         Toggle
     };
+    // What the row stands on: the form's own ground, or a white tile behind its caption and its
+    // editor, on which a text editor has a light ground of its own and a note is a subtitle.
+    enum class Ground {
+        Form,
+        Tile
+    };
 
     QString id{};         // the field's key in the form's value
     FieldText labelKey{}; // its caption
@@ -122,6 +128,8 @@ struct FieldSpec
     // Runs once the row is built: a mask, a button beside the editor, a caption's font.
     std::function<void(const FormRow &row)> decorate{};
     SwitchLook switchLook = SwitchLook::Tick; // Switch
+    Ground ground = Ground::Form;
+    int height = 0; // Tile: the row's least height (a caption of several lines makes it taller)
 };
 
 // Rows under one heading. The first section of a form may go without a title; a later one

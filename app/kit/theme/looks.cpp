@@ -535,6 +535,15 @@ QString lookSheet(Look look)
         return QStringLiteral("QPushButton{background:%1;border:none;border-radius:%2px;}"
                               "QPushButton:hover{background:#3949AB;}")
             .arg(css(Primary));
+    case Look::FormTile:
+        return QStringLiteral("background: %1; border: none; border-radius: 4px;").arg(css(Surface));
+    case Look::FormTileCell:
+        return QStringLiteral("QLineEdit, QPlainTextEdit { background: %1; border: none; border-radius: 4px;"
+                              " font-size: 15pt; }"
+                              " QLineEdit { padding: 4px 8px; }"
+                              " QLineEdit:focus { border-bottom: 2px solid %2; }"
+                              " QLabel#Muted { font-size: 13pt; }")
+            .arg(css(Row), css(Primary));
     }
     return {};
 }
@@ -940,6 +949,10 @@ const char *lookName(Look look)
         return "tallMenu";
     case Look::FloatingButton:
         return "floatingButton";
+    case Look::FormTile:
+        return "formTile";
+    case Look::FormTileCell:
+        return "formTileCell";
     }
     return "";
 }

@@ -224,6 +224,10 @@ enum class Look {
     TallMenu,
     // A small round button floating over a list (its radius: half its side).
     FloatingButton,
+    // A form's row on a white tile (FormTile), and what stands in its editor's cell: a text
+    // editor on a light ground in the larger text, a note as the row's subtitle (FormTileCell).
+    FormTile,
+    FormTileCell,
 };
 
 // Gives the widget the look (its `look` property and the look's style sheet). A widget given

@@ -330,6 +330,43 @@ TEST_F(FormBuilderTest, HiddenRowKeepsItsValueAndIsNotChecked)
     EXPECT_EQ(editor->text(), QStringLiteral("set while hidden"));
 }
 
+// A row on a tile: the tile lies behind its caption and its editor, is as high as the row asks
+// at least, and hides with its row. Every row of that form keeps the tile's inset, so captions
+// and editors still align; a form without tiles keeps its rows at its edges.
+TEST_F(FormBuilderTest, TiledRowsStandOnTheirTileAndKeepTheColumn)
+{
+    const Form form = build({{.id = "on", .labelKey = Caption, .kind = FieldKind::Text, .ground = FieldSpec::Ground::Tile,
+                              .height = 45},
+                             {.id = "off", .labelKey = Caption, .kind = FieldKind::Text},
+                             {.id = "later", .labelKey = Caption, .kind = FieldKind::Switch, .hidden = true,
+                              .ground = FieldSpec::Ground::Tile}});
+    auto *tile = form.widget->findChild<QFrame *>("on_tile");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(form.widget->findChild<QWidget *>("off_tile"), nullptr);
+    EXPECT_EQ(tile->height(), 45);
+    const QRect ground(tile->mapTo(form.widget, QPoint(0, 0)), tile->size());
+    for (const char *part : {"on_caption", "on"}) {
+        SCOPED_TRACE(part);
+        auto *w = form.widget->findChild<QWidget *>(QString::fromLatin1(part));
+        const QRect at(w->mapTo(form.widget, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(ground.contains(at)) << "within its tile";
+        EXPECT_GT(at.left(), ground.left());
+        EXPECT_LT(at.right(), ground.right());
+    }
+    EXPECT_EQ(leftOf(form, "on_caption"), leftOf(form, "off_caption"));
+    EXPECT_EQ(leftOf(form, "on"), leftOf(form, "off"));
+    EXPECT_GT(leftOf(form, "off_caption"), 0);
+
+    auto *hidden = form.widget->findChild<QWidget *>("later_tile");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisibleTo(form.widget));
+    form.setHidden("later", false);
+    EXPECT_TRUE(hidden->isVisibleTo(form.widget));
+
+    const Form plain = build({{.id = "off", .labelKey = Caption, .kind = FieldKind::Text}});
+    EXPECT_EQ(leftOf(plain, "off_caption"), 0);
+}
+
 TEST_F(FormBuilderTest, RestoreDefaultsKeepsTheAppliedValueAndUnknownKeys)
 {
     const Form form = build({{.id = "n", .kind = FieldKind::Number, .def = 3},
