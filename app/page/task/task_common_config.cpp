@@ -31,6 +31,11 @@ namespace {
 
 constexpr int TaskFormGap = 8;          // under an item whose `space` is set
 constexpr int TaskFormCaptionWidth = 160; // a longer caption wraps (the form is at most 400 wide)
+// Inputs and switches stand on white rows: a one-line input's is 45 high, a taller one's 30 a
+// line, a switch's at least 50.
+constexpr int TaskInputRowHeight = 45;
+constexpr int TaskLineHeight = 30;
+constexpr int TaskSwitchRowHeight = 50;
 
 FieldText fixedText(const QString &text)
 {
@@ -76,7 +81,7 @@ FieldSpec numberedLines(FieldSpec row, int lines, const QString &tip)
         text->setFoldMarkers(true);
         text->setTabChangesFocus(true);
         text->setPlaceholderText(tip);
-        text->setFixedHeight(30 * lines);
+        text->setFixedHeight(TaskLineHeight * lines);
         auto showing = std::make_shared<bool>(false);
         QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, showing, edit] {
             if (!*showing)
@@ -253,7 +258,8 @@ void TaskCommonConfig::buildForm()
         }
         spec.sections.last().rows.append(*row);
     }
-    auto *column = BoxLayout::column(this, {8, 4, 8, 4});
+    // The rows' white tiles reach the form's sides, as the owner's own white fields do.
+    auto *column = BoxLayout::column(this, {0, 4, 0, 4});
     m_form = FormBuilder::build(std::move(spec), shown, this);
     m_form.widget->setObjectName(QStringLiteral("TaskForm"));
     column->addWidget(m_form.widget);
@@ -345,6 +351,8 @@ FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
                   .kind = many ? FieldKind::MultilineText : FieldKind::Text};
     row.placeholder = fixedText(item.tip);
     row.lines = int(std::max<qint64>(item.inputLine, 1));
+    row.ground = FieldSpec::Ground::Tile;
+    row.height = many ? TaskLineHeight * row.lines : TaskInputRowHeight;
     if (many)
         row = numberedLines(row, row.lines, item.tip);
     // The paste button replaces the whole text with the clipboard's: beside a one-line editor,
@@ -383,7 +391,9 @@ std::optional<FieldSpec> TaskCommonConfig::switchRow(const TaskForm &item)
     FieldSpec row{.id = rowId(item.name),
                   .labelKey = fixedText(item.label),
                   .kind = FieldKind::Switch,
-                  .switchLook = FieldSpec::SwitchLook::Toggle};
+                  .switchLook = FieldSpec::SwitchLook::Toggle,
+                  .ground = FieldSpec::Ground::Tile,
+                  .height = TaskSwitchRowHeight};
     if (!item.tip.isEmpty())
         row.note = fixedText(item.tip);
     // A switch whose changes are not posted does not move.

@@ -294,6 +294,88 @@ TEST_F(TaskForms, OneColumnAcrossDividersAndSwitches)
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"a":"","b":0,"on":false})"));
 }
 
+// Under the application's style sheet, inputs and switches stand on white rows: a one-line
+// input's row is 45 high with its paste button at the right end, a taller one's 30 a line with
+// the paste button under its caption, a switch's at least 50 with its tip as a subtitle. The
+// editors stand on the light grey-blue ground in the larger text; selections keep their own look
+// and their captions the column of the others.
+TEST_F(TaskForms, InputsAndSwitchesStandOnWhiteRows)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const QList<TaskForm> items{
+        item(R"({"name":"n","label":"N","tip":"hint","index":0,"ui_type":"input","def":"","show":true,"post":true})"),
+        item(R"({"name":"t","label":"Text","index":1,"ui_type":"input","def":"","input_line":3,"show":true,"post":true})"),
+        item(R"({"name":"on","label":"Skip","tip":"Sub","ui_type":"radio","def":true,"show":true,"post":true})"),
+        item(R"({"name":"c","label":"Country","index":0,"ui_type":"country","def":86,"show":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    form.resize(420, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage picture = form.grab().toImage();
+    const auto colourAt = [&](const QWidget *w, QPoint at) {
+        const QPoint p = w->mapTo(&form, at) * picture.devicePixelRatio();
+        return picture.pixelColor(p);
+    };
+    const auto rect = [&form](const QWidget *w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+    const auto child = [&form](const char *name) { return form.findChild<QWidget *>(QString::fromLatin1(name)); };
+
+    struct Row
+    {
+        const char *tile;
+        const char *caption;
+        int least;
+        int most;
+    };
+    for (const Row &row : {Row{"n_tile", "n_caption", 45, 45}, Row{"t_tile", "t_caption", 90, 90},
+                           Row{"on_tile", "on_caption", 50, 1000}}) {
+        SCOPED_TRACE(row.tile);
+        const QWidget *tile = child(row.tile);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_GE(tile->height(), row.least);
+        EXPECT_LE(tile->height(), row.most);
+        EXPECT_EQ(colourAt(tile, QPoint(4, tile->height() / 2)), QColor(Qt::white));
+        const QRect caption = rect(child(row.caption));
+        EXPECT_TRUE(rect(tile).contains(caption));
+        // Between the caption and the editor too.
+        const QPoint gap(caption.right() + 4, caption.center().y());
+        EXPECT_EQ(picture.pixelColor(gap * picture.devicePixelRatio()), QColor(Qt::white));
+        const auto *label = qobject_cast<const QLabel *>(child(row.caption));
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), Theme::Pt::FormCaption);
+    }
+    EXPECT_EQ(child("selection_c_tile"), nullptr);
+    EXPECT_EQ(rect(child("selection_c_caption")).left(), rect(child("n_caption")).left());
+
+    auto *line = qobject_cast<QLineEdit *>(child("n"));
+    auto *lines = qobject_cast<QPlainTextEdit *>(child("t"));
+    ASSERT_TRUE(line && lines);
+    EXPECT_EQ(line->placeholderText(), QStringLiteral("hint"));
+    EXPECT_EQ(colourAt(line, QPoint(line->width() - 6, line->height() / 2)), QColor(Theme::Row));
+    QWidget *inside = lines->viewport();
+    EXPECT_EQ(colourAt(inside, QPoint(inside->width() - 6, inside->height() - 6)), QColor(Theme::Row));
+    for (const QWidget *editor : std::initializer_list<const QWidget *>{line, lines})
+        EXPECT_DOUBLE_EQ(editor->font().pointSizeF(), 15);
+    const auto *subtitle = child("on_cell")->findChild<QLabel *>(QStringLiteral("Muted"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_EQ(subtitle->text(), QStringLiteral("Sub"));
+    EXPECT_DOUBLE_EQ(subtitle->font().pointSizeF(), 13);
+
+    const auto *besides = child("n_cell")->findChild<QToolButton *>(QStringLiteral("paste"));
+    ASSERT_NE(besides, nullptr);
+    EXPECT_GT(rect(besides).left(), rect(line).right());
+    EXPECT_LE(rect(child("n_tile")).right() - rect(besides).right(), 16) << "at the row's right end";
+    const QToolButton *under = nullptr;
+    for (const QToolButton *paste : form.findChildren<QToolButton *>(QStringLiteral("paste")))
+        if (paste != besides)
+            under = paste;
+    ASSERT_NE(under, nullptr);
+    EXPECT_GE(rect(under).top(), rect(child("t_caption")).bottom());
+    EXPECT_LT(rect(under).right(), rect(lines).left());
+    EXPECT_TRUE(rect(child("t_tile")).contains(rect(under)));
+}
+
 // The paste button of an input puts the clipboard's text into the value and reports it.
 TEST_F(TaskForms, PasteReplacesTheTextAndReports)
 {
