@@ -140,10 +140,15 @@ QString dmDeviceName(const BrowserModel &d)
 }
 
 // The device's picture where it has one, else its initial on a soft disc.
+// A device's picture, or its initial on a disc, in a light ring 2 wide.
 void dmAvatar(QPainter *p, const QRect &rect, const QString &name, const QString &picture)
 {
-    if (AvatarPictures::instance().paint(p, rect, picture))
+    if (AvatarPictures::instance().paint(p, rect, picture)) {
+        p->setPen(QPen(Theme::Surface, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(rect);
         return;
+    }
     p->setPen(QPen(Theme::Surface, 2));
     p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     p->drawEllipse(rect);

@@ -1867,6 +1867,26 @@ TEST_F(InboxShellFixture, DevicesShowTheirPictures)
         return shown == expected;
     })) << "the header's device mark is its picture";
 
+    // The device list's header shows the chosen device's picture in a light ring 2 wide.
+    DmContactHome home(facebook);
+    QLabel *picture = nullptr;
+    for (QLabel *label : home.findChildren<QLabel *>())
+        if (label->size() == QSize(40, 40))
+            picture = label;
+    ASSERT_NE(picture, nullptr);
+    QImage plainPicture(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    plainPicture.fill(Qt::transparent);
+    {
+        QPainter p(&plainPicture);
+        p.setRenderHint(QPainter::Antialiasing);
+        AvatarPictures::instance().paint(&p, QRect(1, 1, 38, 38), own);
+    }
+    const QImage ringed = picture->pixmap().toImage().convertToFormat(plainPicture.format());
+    ASSERT_EQ(ringed.size(), plainPicture.size());
+    EXPECT_NE(ringed.pixel(1, 20), plainPicture.pixel(1, 20));
+    EXPECT_EQ(QColor(ringed.pixel(1, 20)).rgb(), Theme::Surface.rgb()) << "the ring's left edge";
+    EXPECT_EQ(ringed.pixel(20, 20), plainPicture.pixel(20, 20)) << "the picture inside it";
+
     // The all-accounts card: the device's picture over the partner's, the initial without one,
     // nothing for a device the devices' box no longer holds.
     PaintedCard card;
