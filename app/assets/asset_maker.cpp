@@ -4,10 +4,13 @@
 // Makes the application's own sound and picture assets at build time, so that no binary asset is
 // kept in the repository: the notice chime, the success pop, the empty-list leaf and the browser
 // profiles' window icons (one numbered icon per profile index 0 to 999 and the default one), the
-// light picture of an empty account list and the WhatsApp Business mark.
+// light picture of an empty account list, the WhatsApp Business mark and the pictures of a
+// template header's media (picture, video, document, location).
 //
 //     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png,
 //                                      img/ads_light.png, img/whatsapp-business.svg,
+//                                      img/wa_img.svg, img/wa_video.svg, img/wa_doc.svg,
+//                                      img/wa_location.svg,
 //                                      icon/0.png ... icon/999.png, icon/browser.png
 
 #include <QByteArray>
@@ -257,6 +260,35 @@ QByteArray whatsappBusinessMark()
         "</svg>\n");
 }
 
+// The pictures of a template header's media: grey marks on a clear ground, 64 across.
+QByteArray mediaPicture(const char *shapes)
+{
+    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+                             "viewBox=\"0 0 64 64\">\n")
+           + QByteArray(shapes) + QByteArrayLiteral("</svg>\n");
+}
+
+// A framed landscape: a sun over two hills.
+constexpr const char *PictureShapes =
+    "  <rect x=\"6\" y=\"12\" width=\"52\" height=\"40\" rx=\"5\" fill=\"none\" stroke=\"#8696a0\" "
+    "stroke-width=\"4\"/>\n"
+    "  <circle cx=\"22\" cy=\"25\" r=\"5\" fill=\"#8696a0\"/>\n"
+    "  <path d=\"M10 48l14-14 8 8 10-12 12 18z\" fill=\"#8696a0\"/>\n";
+// A camera: its body and the lens in front.
+constexpr const char *VideoShapes = "  <rect x=\"4\" y=\"16\" width=\"38\" height=\"32\" rx=\"6\" fill=\"#8696a0\"/>\n"
+                                    "  <path d=\"M45 28l15-9v26l-15-9z\" fill=\"#8696a0\"/>\n";
+// A page with its corner folded and three lines of text.
+constexpr const char *DocumentShapes =
+    "  <path d=\"M14 4h24l14 14v40a2 2 0 0 1-2 2H14a2 2 0 0 1-2-2V6a2 2 0 0 1 2-2z\" fill=\"#8696a0\"/>\n"
+    "  <path d=\"M38 4v14h14z\" fill=\"#c5ced3\"/>\n"
+    "  <path d=\"M20 32h24M20 40h24M20 48h16\" stroke=\"#ffffff\" stroke-width=\"3\" "
+    "stroke-linecap=\"round\"/>\n";
+// A map pin.
+constexpr const char *LocationShapes =
+    "  <path d=\"M32 4a18 18 0 0 0-18 18c0 14 18 38 18 38s18-24 18-38A18 18 0 0 0 32 4z\" "
+    "fill=\"#8696a0\"/>\n"
+    "  <circle cx=\"32\" cy=\"22\" r=\"7\" fill=\"#ffffff\"/>\n";
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -286,6 +318,10 @@ int main(int argc, char **argv)
     ok = leaf().save(out.filePath(QStringLiteral("img/leaf.png"))) && ok;
     ok = adsLight().save(out.filePath(QStringLiteral("img/ads_light.png"))) && ok;
     ok = writeFile(out.filePath(QStringLiteral("img/whatsapp-business.svg")), whatsappBusinessMark()) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_img.svg")), mediaPicture(PictureShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_video.svg")), mediaPicture(VideoShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_doc.svg")), mediaPicture(DocumentShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_location.svg")), mediaPicture(LocationShapes)) && ok;
     for (int index = 0; index <= 999; ++index)
         ok = profileIcon(index).save(out.filePath(QStringLiteral("icon/%1.png").arg(index))) && ok;
     ok = browserIcon().save(out.filePath(QStringLiteral("icon/browser.png"))) && ok;

@@ -305,17 +305,17 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     auto *material = BoxLayout::column(m_materialBox, {});
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(8);
-    const std::pair<QString, std::pair<TbText, char32_t>> kinds[] = {
-        {QStringLiteral("image"), {&S::image, Icons::Fa::Image}},
-        {QStringLiteral("video"), {&S::video, Icons::Fa::Video}},
-        {QStringLiteral("document"), {&S::doc, Icons::Fa::File}},
-        {QStringLiteral("location"), {&S::location, Icons::Fa::LocationDot}},
+    const std::pair<QString, TbText> kinds[] = {
+        {QStringLiteral("image"), &S::image},
+        {QStringLiteral("video"), &S::video},
+        {QStringLiteral("document"), &S::doc},
+        {QStringLiteral("location"), &S::location},
     };
-    for (const auto &[kind, look] : kinds) {
+    for (const auto &[kind, text] : kinds) {
         auto *tile = new QToolButton(m_materialBox);
         tile->setObjectName(QStringLiteral("WaTplMedia_") + kind);
-        liveText(tile, [tile, text = look.first] { tile->setText(text()); });
-        tile->setIcon(Icons::faIcon(look.second, 22, Theme::SoftInk));
+        liveText(tile, [tile, text = text] { tile->setText(text()); });
+        tile->setIcon(QIcon(WaapiManage::mediaPicture(kind, 22, devicePixelRatioF())));
         tile->setIconSize(QSize(22, 22));
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tile->setCheckable(true);

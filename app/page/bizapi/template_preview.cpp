@@ -23,17 +23,6 @@ constexpr int PvBubbleWidth = 250;
 constexpr int PvButtonsWidth = 270;
 constexpr int PvGap = 10;
 
-char32_t pvMediaGlyph(const QString &kind)
-{
-    if (kind == QLatin1String("image"))
-        return Icons::Fa::Image;
-    if (kind == QLatin1String("video"))
-        return Icons::Fa::Video;
-    if (kind == QLatin1String("document"))
-        return Icons::Fa::File;
-    return Icons::Fa::LocationDot;
-}
-
 QLabel *pvTextLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -156,7 +145,7 @@ void WaTemplatePreview::setComponents(const std::optional<WaTemplateComponents> 
             m_mediaKind = QLatin1String(kind);
     m_media->setVisible(!m_mediaKind.isEmpty());
     if (!m_mediaKind.isEmpty())
-        m_media->setPixmap(Icons::faIcon(pvMediaGlyph(m_mediaKind), 44, Theme::PreviewMedia).pixmap(44, 44));
+        m_media->setPixmap(WaapiManage::mediaPicture(m_mediaKind, 44, devicePixelRatioF()));
     // Without a picture on top the text keeps clear of the bubble's edge.
     m_bubble->layout()->setContentsMargins(0, m_mediaKind.isEmpty() ? 8 : 0, 0, 8);
     m_body->setText(WaMarktingBodyExt::getExampleContent(c.body));

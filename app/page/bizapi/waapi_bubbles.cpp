@@ -17,6 +17,7 @@
 #include "model/topic.h"
 #include "model/wa_template_model.h"
 #include "util/store/boxes.h"
+#include "waapi_manage_looks.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -95,20 +96,15 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
         if (head.format == QLatin1String("text")) {
             column->addWidget(waapiLine(WaMarktingHeadExt::getFontExampleContent(head), "title", box));
         } else {
-            char32_t mark = 0;
-            if (head.format == QLatin1String("image"))
-                mark = Icons::Fa::Image;
-            else if (head.format == QLatin1String("video"))
-                mark = Icons::Fa::Play;
-            else if (head.format == QLatin1String("document"))
-                mark = Icons::Fa::File;
-            else if (head.format == QLatin1String("location"))
-                mark = Icons::Fa::LocationDot;
-            if (mark) {
+            const QPixmap picture = WaapiManage::mediaPicture(head.format, 60, box->devicePixelRatioF());
+            if (!picture.isNull()) {
                 auto *frame = new RoundFrame(ChatPalette::Placeholder, 6, box);
                 frame->setFixedSize(250, 120);
                 auto *inner = new QVBoxLayout(frame);
-                inner->addWidget(ChatIcons::label(mark, 60, ChatPalette::Time, frame), 0, Qt::AlignCenter);
+                auto *mark = new QLabel(frame);
+                mark->setObjectName(QStringLiteral("WaapiTemplateMedia"));
+                mark->setPixmap(picture);
+                inner->addWidget(mark, 0, Qt::AlignCenter);
                 column->addWidget(frame);
             }
         }

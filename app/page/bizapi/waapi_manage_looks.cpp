@@ -5,13 +5,17 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace WaapiManage {
@@ -23,6 +27,25 @@ QPushButton *submitButton(QWidget *parent)
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button,
                      [button] { button->setText(S::submit()); });
     return button;
+}
+
+QPixmap mediaPicture(const QString &format, int side, qreal ratio)
+{
+    static const std::pair<QLatin1String, QLatin1String> pictures[] = {
+        {QLatin1String("image"), QLatin1String(":/assets/img/wa_img.svg")},
+        {QLatin1String("video"), QLatin1String(":/assets/img/wa_video.svg")},
+        {QLatin1String("document"), QLatin1String(":/assets/img/wa_doc.svg")},
+        {QLatin1String("location"), QLatin1String(":/assets/img/wa_location.svg")},
+    };
+    for (const auto &[kind, path] : pictures) {
+        if (format != kind)
+            continue;
+        QPixmap picture = PaintedMarks::clear(QSize(side, side), ratio);
+        QPainter painter(&picture);
+        QSvgRenderer(QString(path)).render(&painter, QRectF(0, 0, side, side));
+        return picture;
+    }
+    return {};
 }
 
 QHBoxLayout *head(MessageText title, QPushButton *submit, QWidget *parent)

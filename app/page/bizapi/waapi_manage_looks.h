@@ -11,7 +11,9 @@
 
 class QHBoxLayout;
 class QLayout;
+class QPixmap;
 class QPushButton;
+class QString;
 class QWidget;
 
 // The looks and helpers the screens of the Business API area share (numbers, contacts, templates).
@@ -28,6 +30,10 @@ std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suff
                                                 Qt::InputMethodHints hints = Qt::ImhNone);
 // Gives the suffix texts of a form one width, so that its fields end at one place.
 void alignSuffixes(QWidget *form);
+// The picture of a template header's medium, side pixels square at the screen's ratio: for the
+// formats "image", "video", "document" and "location" (exactly so written), a null picture for any
+// other.
+QPixmap mediaPicture(const QString &format, int side, qreal ratio);
 // Sets a text now and again after every change of the interface language, while owner lives.
 void liveText(QObject *owner, std::function<void()> set);
 // Empties a layout of rows built again: each widget goes out of sight and out of the tree at

@@ -12,10 +12,12 @@
 #include "page/bizapi/template_preview.h"
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/wa_home_page.h"
+#include "page/bizapi/waapi_manage_looks.h"
 #include "page/routes/navigation.h"
 #include "toast_log.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -303,6 +305,29 @@ const char *const Promo =
 // The account screen sends an approved template from a chosen number: the values as typed, each
 // recipient once, the lines that are no number named and kept in the editor; the window stays free
 // while the batch is under way, and the same batch cannot go twice at once.
+// A header's medium is drawn from its own picture; another format, or one not written in lower
+// case, has none.
+TEST(TemplateMediaPictures, EachMediumHasAPictureOfItsOwn)
+{
+    QList<QImage> drawn;
+    for (const char *format : {"image", "video", "document", "location"}) {
+        SCOPED_TRACE(format);
+        const QImage image = WaapiManage::mediaPicture(QLatin1String(format), 60, 2).toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(120, 120)) << "drawn at the screen's ratio";
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(inked, image.width() * image.height() / 8);
+        for (const QImage &other : drawn)
+            EXPECT_NE(image, other);
+        drawn << image;
+    }
+    for (const char *format : {"text", "IMAGE", "", "audio"})
+        EXPECT_TRUE(WaapiManage::mediaPicture(QLatin1String(format), 60, 1).isNull()) << format;
+}
+
 TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
 {
     addTemplate(7, QStringLiteral("promo"), QStringLiteral("APPROVED"), QString::fromUtf8(Promo));

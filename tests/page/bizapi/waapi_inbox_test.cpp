@@ -27,6 +27,7 @@
 #include "page/bizapi/waapi_bubbles.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
+#include "page/bizapi/waapi_manage_looks.h"
 #include "page/routes/navigation.h"
 #include "service/uploads.h"
 #include "toast_log.h"
@@ -691,6 +692,13 @@ TEST_F(WaapiInboxFixture, TemplateBubblesDrawOnlyLowerCaseHeaders)
         expected << QStringLiteral("text=Ten off") << QStringLiteral("footer=Bye");
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(bubble->findChild<RoundFrame *>() != nullptr, c.placeholder);
+        if (c.placeholder) {
+            const auto *media = bubble->findChild<QLabel *>(QStringLiteral("WaapiTemplateMedia"));
+            ASSERT_NE(media, nullptr);
+            EXPECT_EQ(media->pixmap().toImage(),
+                      WaapiManage::mediaPicture(QLatin1String(c.format), 60, bubble->devicePixelRatioF()).toImage())
+                << "the medium's own picture";
+        }
     }
 }
 
