@@ -5,12 +5,14 @@
 // kept in the repository: the notice chime, the success pop, the empty-list leaf and the browser
 // profiles' window icons (one numbered icon per profile index 0 to 999 and the default one), the
 // light picture of an empty account list, the WhatsApp Business mark and the pictures of a
-// template header's media (picture, video, document, location).
+// template header's media (picture, video, document, location), and the one-colour marks of the
+// platforms the icon font lacks (X, TikTok, Threads), which the screens tint.
 //
 //     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png,
 //                                      img/ads_light.png, img/whatsapp-business.svg,
 //                                      img/wa_img.svg, img/wa_video.svg, img/wa_doc.svg,
-//                                      img/wa_location.svg,
+//                                      img/wa_location.svg, img/mark_x.svg, img/mark_tiktok.svg,
+//                                      img/mark_threads.svg,
 //                                      icon/0.png ... icon/999.png, icon/browser.png
 
 #include <QByteArray>
@@ -289,6 +291,30 @@ constexpr const char *LocationShapes =
     "fill=\"#8696a0\"/>\n"
     "  <circle cx=\"32\" cy=\"22\" r=\"7\" fill=\"#ffffff\"/>\n";
 
+// The platform marks: white shapes on a clear ground, 24 across; the screens draw them in the
+// colour of the mark they stand for.
+QByteArray platformMark(const char *shapes)
+{
+    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
+                             "viewBox=\"0 0 24 24\">\n")
+           + QByteArray(shapes) + QByteArrayLiteral("</svg>\n");
+}
+
+// X: a broad stroke falling to the right, crossed by a thin one.
+constexpr const char *XMarkShapes =
+    "  <path d=\"M3 3h5.6l12.4 18h-5.6z\" fill=\"#ffffff\"/>\n"
+    "  <path d=\"M19.6 3 4.4 21\" stroke=\"#ffffff\" stroke-width=\"2.2\" stroke-linecap=\"round\"/>\n";
+// TikTok: a note, its stem curling to the right.
+constexpr const char *TikTokMarkShapes =
+    "  <path d=\"M13 3v13M13 3c.7 3 3.2 5 6.5 5\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"3\" "
+    "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
+    "  <circle cx=\"9\" cy=\"16.5\" r=\"3.8\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"3\"/>\n";
+// Threads: an "@" drawn in one line.
+constexpr const char *ThreadsMarkShapes =
+    "  <circle cx=\"12\" cy=\"12\" r=\"3.6\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"2.4\"/>\n"
+    "  <path d=\"M15.6 12v1.7c0 2.6 3.9 2.6 3.9-1V12a7.5 7.5 0 1 0-3.9 6.6\" fill=\"none\" stroke=\"#ffffff\" "
+    "stroke-width=\"2.4\" stroke-linecap=\"round\"/>\n";
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -322,6 +348,9 @@ int main(int argc, char **argv)
     ok = writeFile(out.filePath(QStringLiteral("img/wa_video.svg")), mediaPicture(VideoShapes)) && ok;
     ok = writeFile(out.filePath(QStringLiteral("img/wa_doc.svg")), mediaPicture(DocumentShapes)) && ok;
     ok = writeFile(out.filePath(QStringLiteral("img/wa_location.svg")), mediaPicture(LocationShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_x.svg")), platformMark(XMarkShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_tiktok.svg")), platformMark(TikTokMarkShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_threads.svg")), platformMark(ThreadsMarkShapes)) && ok;
     for (int index = 0; index <= 999; ++index)
         ok = profileIcon(index).save(out.filePath(QStringLiteral("icon/%1.png").arg(index))) && ok;
     ok = browserIcon().save(out.filePath(QStringLiteral("icon/browser.png"))) && ok;

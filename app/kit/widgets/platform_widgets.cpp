@@ -67,6 +67,35 @@ void Chip::paintEvent(QPaintEvent *)
     paintChip(&painter, rect(), m_text, font(), m_foreground, m_background);
 }
 
+namespace {
+
+void paintMarkDisc(QPainter *painter, const QRect &rect, char32_t glyph, const QString &picture,
+                   const QString &letterOf, const QColor &color, qreal ratio)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawEllipse(rect);
+    const int size = rect.width();
+    const int inner = size * 11 / 20;
+    if (glyph || !picture.isEmpty()) {
+        const QPixmap mark = glyph ? Icons::glyphPixmap(Icons::fontAwesome(inner), glyph, inner, Theme::OnDark, ratio)
+                                   : PaintedMarks::tinted(picture, inner, Theme::OnDark, ratio);
+        painter->drawPixmap(rect.left() + (size - inner) / 2, rect.top() + (size - inner) / 2, mark);
+    } else {
+        QFont f = painter->font();
+        f.setPixelSize(std::max(Theme::Px::Least, size / 2));
+        f.setBold(true);
+        painter->setFont(f);
+        painter->setPen(Theme::OnDark);
+        painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
+    }
+    painter->restore();
+}
+
+} // namespace
+
 Badge::Badge(char32_t glyph, const QString &letterOf, const QColor &color, int size, QWidget *parent)
     : QWidget(parent)
     , m_glyph(glyph)
@@ -77,34 +106,28 @@ Badge::Badge(char32_t glyph, const QString &letterOf, const QColor &color, int s
     setFixedSize(size, size);
 }
 
+Badge *Badge::ofPlatform(qint64 target, const QColor &color, int size, QWidget *parent)
+{
+    auto *badge = new Badge(platformGlyph(target), platformName(target), color, size, parent);
+    badge->m_picture = platformPicture(target);
+    return badge;
+}
+
 void Badge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintBadge(&painter, rect(), m_glyph, m_letter, m_color, devicePixelRatioF());
+    paintMarkDisc(&painter, rect(), m_glyph, m_picture, m_letter, m_color, devicePixelRatioF());
 }
 
 void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QString &letterOf, const QColor &color,
                 qreal ratio)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    painter->drawEllipse(rect);
-    const int size = rect.width();
-    if (glyph) {
-        const int inner = size * 11 / 20;
-        const QPixmap picture = Icons::glyphPixmap(Icons::fontAwesome(inner), glyph, inner, Theme::OnDark, ratio);
-        painter->drawPixmap(rect.left() + (size - inner) / 2, rect.top() + (size - inner) / 2, picture);
-    } else {
-        QFont f = painter->font();
-        f.setPixelSize(std::max(Theme::Px::Least, size / 2));
-        f.setBold(true);
-        painter->setFont(f);
-        painter->setPen(Theme::OnDark);
-        painter->drawText(rect, Qt::AlignCenter, letterOf.trimmed().left(1).toUpper());
-    }
-    painter->restore();
+    paintMarkDisc(painter, rect, glyph, QString(), letterOf, color, ratio);
+}
+
+void paintPlatformBadge(QPainter *painter, const QRect &rect, qint64 target, const QColor &color, qreal ratio)
+{
+    paintMarkDisc(painter, rect, platformGlyph(target), platformPicture(target), platformName(target), color, ratio);
 }
 
 // The glyph drawn sharp at one and two pixels a point, with corner painting its mark over the
@@ -162,7 +185,7 @@ QIcon platformIcon(qint64 target, int side)
     constexpr qreal Ratio = 3.0;
     QPixmap pixmap = PaintedMarks::clear(QSize(side, side), Ratio);
     QPainter painter(&pixmap);
-    paintBadge(&painter, QRect(0, 0, side, side), platformGlyph(target), platformName(target), Theme::Primary, Ratio);
+    paintPlatformBadge(&painter, QRect(0, 0, side, side), target, Theme::Primary, Ratio);
     painter.end();
     const QIcon icon(pixmap);
     drawn.insert(key, icon);
@@ -229,8 +252,6 @@ char32_t platformGlyph(qint64 target)
         return Icons::Brand::YouTubePlay;
     case PlatformCode::Reddit:
         return Icons::Brand::Reddit;
-    case PlatformCode::X:
-        return Icons::Brand::Twitter;
     case PlatformCode::GoogleMaps:
         return Icons::Fa::LocationDot;
     case PlatformCode::VK:
@@ -239,13 +260,29 @@ char32_t platformGlyph(qint64 target)
         return Icons::Brand::Pinterest;
     case PlatformCode::Amazon:
         return Icons::Brand::Amazon;
+    case PlatformCode::X:
     case PlatformCode::TikTok:
     case PlatformCode::Threads:
     case PlatformCode::Douyin:
     case PlatformCode::Zalo:
-        return 0; // no glyph in the icon font: their letter
+        return 0; // no glyph in the icon font: their picture, or their letter
     default:
         return Icons::Fa::Globe; // a code of no platform
+    }
+}
+
+QString platformPicture(qint64 target)
+{
+    switch (target) {
+    case PlatformCode::X:
+        return QStringLiteral(":/assets/img/mark_x.svg");
+    case PlatformCode::TikTok:
+    case PlatformCode::Douyin:
+        return QStringLiteral(":/assets/img/mark_tiktok.svg");
+    case PlatformCode::Threads:
+        return QStringLiteral(":/assets/img/mark_threads.svg");
+    default:
+        return {};
     }
 }
 

@@ -51,6 +51,8 @@ class Badge : public QWidget
     Q_OBJECT
 public:
     Badge(char32_t glyph, const QString &letterOf, const QColor &color, int size, QWidget *parent = nullptr);
+    // The circle with a platform's mark (platformGlyph, platformPicture, else its name's letter).
+    static Badge *ofPlatform(qint64 target, const QColor &color, int size, QWidget *parent = nullptr);
     QSize sizeHint() const override { return {m_size, m_size}; }
 
 protected:
@@ -58,6 +60,7 @@ protected:
 
 private:
     char32_t m_glyph;
+    QString m_picture;
     QString m_letter;
     QColor m_color;
     int m_size;
@@ -66,11 +69,16 @@ private:
 // The same circle painted into rect (the painted device lists).
 void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QString &letterOf, const QColor &color,
                 qreal ratio = 1.0);
+// The circle with a platform's mark painted into rect.
+void paintPlatformBadge(QPainter *painter, const QRect &rect, qint64 target, const QColor &color, qreal ratio = 1.0);
 
-// The platform's display name and Font Awesome glyph by target code (0 glyph: none, the name's
-// letter stands for it); a code of no platform has the globe.
+// The platform's display name and Font Awesome glyph by target code; a code of no platform has
+// the globe. A platform the font lacks has glyph 0 and, where there is one, a one-colour picture
+// of our own (X, TikTok and Douyin, Threads) that a screen tints as it would the glyph; the
+// letter of its name stands for the rest (Zalo).
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);
+QString platformPicture(qint64 target);
 // A filter button's face: a glyph with a small dot of `mark` at its top left (a filter that is
 // set), or the plain glyph.
 QIcon markedIcon(char32_t glyph, int size, const QColor &colour, const std::optional<QColor> &mark);

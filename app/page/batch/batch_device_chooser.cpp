@@ -193,8 +193,7 @@ private:
         const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
         switch (row.picture) {
         case Batch::DeviceRow::Picture::Platform:
-            PlatformWidgets::paintBadge(p, rect, PlatformWidgets::platformGlyph(row.target),
-                                        PlatformWidgets::platformName(row.target), Theme::Primary, ratio);
+            PlatformWidgets::paintPlatformBadge(p, rect, row.target, Theme::Primary, ratio);
             return;
         case Batch::DeviceRow::Picture::Wifi: {
             const int size = 28;

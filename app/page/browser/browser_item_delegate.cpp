@@ -7,6 +7,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/viewport_view.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/delay_badge.h"
 #include "kit/widgets/label_chip.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int StatusStep = 20;
 // The widest a label's name shows in a row's chip.
 constexpr int LabelChipText = 60;
+// The side of the lead's platform mark, a glyph's or a picture's.
+constexpr int LeadMark = 18;
 
 void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int size = 13)
 {
@@ -113,6 +116,8 @@ BrowserItemDelegate::Lead BrowserItemDelegate::leadOf(const BrowserModel &device
     Lead lead;
     lead.glyph = PlatformWidgets::platformGlyph(device.target);
     if (!lead.glyph)
+        lead.picture = PlatformWidgets::platformPicture(device.target);
+    if (!lead.glyph && lead.picture.isEmpty())
         lead.letter = BrowserExt::targetById(device.target).name.left(1);
     if (!device.avatar.isEmpty()) {
         // A WhatsApp account's picture lies in the user's file store; the others' is an address.
@@ -152,14 +157,13 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     // picture is known by everything the row shows (the time's text by its hour).
     const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
     const QColor ground = option.palette.color(QPalette::Base);
-    const QByteArray &key = rowKey(
-        {id, d->index, d->connectAt, QDateTime::currentSecsSinceEpoch() / 3600, qint64(look.lead.glyph),
-         qint64(look.badge.tone), option.rect.width(), option.rect.height(), qint64(ground.rgba()),
-         qint64(ratio * 1000),
-         flagBits({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun, d->proxyId != 0,
-                   look.avatarShown, look.label.has_value()})},
-        {d->name, d->nick, d->host, look.lead.letter, look.lead.avatar, look.publicMark,
-         look.label ? *look.label : QString(), look.badge.text});
+    const QByteArray &key = rowKey({id, d->index, d->connectAt, QDateTime::currentSecsSinceEpoch() / 3600,
+                                    qint64(look.lead.glyph), qint64(look.badge.tone), option.rect.width(),
+                                    option.rect.height(), qint64(ground.rgba()), qint64(ratio * 1000),
+                                    flagBits({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun,
+                                              d->proxyId != 0, look.avatarShown, look.label.has_value()})},
+                                   {d->name, d->nick, d->host, look.lead.picture, look.lead.letter, look.lead.avatar,
+                                    look.publicMark, look.label ? *look.label : QString(), look.badge.text});
     if (const QPixmap *cached = m_rows.object(key)) {
         p->drawPixmap(option.rect.topLeft(), *cached);
         return;
@@ -286,9 +290,13 @@ void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const Browser
     const QRect lead = leadRect(g.card);
     const QColor mark = chosen ? Theme::OnDark : Theme::Primary;
     if (look.lead.glyph) {
-        p->setFont(Icons::fontAwesome(18));
+        p->setFont(Icons::fontAwesome(LeadMark));
         p->setPen(mark);
         p->drawText(lead, Qt::AlignCenter, QString::fromUcs4(&look.lead.glyph, 1));
+    } else if (!look.lead.picture.isEmpty()) {
+        const QRect box(lead.center().x() - LeadMark / 2 + 1, lead.center().y() - LeadMark / 2 + 1, LeadMark, LeadMark);
+        const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(box, PaintedMarks::tinted(look.lead.picture, LeadMark, mark, ratio));
     } else {
         p->setPen(mark);
         p->setFont(Theme::pixelFont(Theme::Px::DiscFigure, true));

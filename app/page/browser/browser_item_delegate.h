@@ -51,11 +51,12 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
-    // The row's leading mark: the platform's glyph (its letter when it has none) in a light circle,
-    // and the address of the account's picture that lies over it (empty: none).
+    // The row's leading mark: the platform's glyph (its picture, else its letter, when it has none)
+    // in a light circle, and the address of the account's picture that lies over it (empty: none).
     struct Lead
     {
         char32_t glyph = 0;
+        QString picture;
         QString letter;
         QString avatar;
     };

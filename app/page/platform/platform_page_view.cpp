@@ -127,7 +127,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     bar->setObjectName(QStringLiteral("headerBar"));
     auto *row = new HeaderLayout(bar);
     if (m_spec.header == PlatformPageSpec::Header::Account)
-        row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
+        row->addWidget(Badge::ofPlatform(device.target, Theme::Primary, 24, bar));
     // The actions move below the title rather than shorten it, so it is cut with an ellipsis only
     // where the header alone is narrower than the name; the narrowest still shows 180 px of it.
     auto *title = new OneLineLabel(device.name, 180, bar);
@@ -205,7 +205,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
         avatar->setObjectName(QStringLiteral("accountAvatar"));
         row->addWidget(avatar);
     } else
-        row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));
+        row->addWidget(Badge::ofPlatform(device.target, Theme::Primary, 48, card));
 
     auto *info = new QVBoxLayout;
     auto *first = new QHBoxLayout;

@@ -281,8 +281,7 @@ void RobotDeviceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     if (browser && !plainNamePlatform(model->platform())) {
         AvatarPictures::instance().paintOrMarkOn(p, picture, browser->avatar, Theme::Row, ratio);
     } else if (browser) {
-        PlatformWidgets::paintBadge(p, picture, PlatformWidgets::platformGlyph(model->platform()),
-                                    PlatformWidgets::platformName(model->platform()), Theme::Primary, ratio);
+        PlatformWidgets::paintPlatformBadge(p, picture, model->platform(), Theme::Primary, ratio);
     } else {
         PlatformWidgets::paintBadge(p, picture, Icons::Fa::Wifi, QString(),
                                     device->online ? Theme::Online : Theme::Offline, ratio);

@@ -12,10 +12,13 @@
 #include "kit/widgets/scale_in.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/widgets/wrapped_label.h"
+#include "model/platform_code.h"
 #include "view_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -282,6 +285,58 @@ TEST(MarkedIcon, CornerMarkOnBothRatiosOrThePlainGlyph)
               plain);
     EXPECT_EQ(PlatformWidgets::markedIcon(Icons::Fa::Tag, size, Qt::black, QIcon()).pixmap(QSize(size, size), 2.0).toImage(),
               plain);
+}
+
+// A platform the icon font lacks wears a picture of its own in the badge's white, in place of the
+// letter of its name; the rest keep their glyph or letter.
+TEST(PlatformBadge, PlatformsWithoutAGlyphWearTheirOwnPicture)
+{
+    const auto painted = [](qint64 target) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PlatformWidgets::paintPlatformBadge(&painter, image.rect(), target, Qt::black);
+        painter.end();
+        return image;
+    };
+    const auto lettered = [](const QString &letter) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        PlatformWidgets::paintBadge(&painter, image.rect(), 0, letter, Qt::black);
+        painter.end();
+        return image;
+    };
+    const auto whitePixels = [](const QImage &image) {
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += qGray(image.pixel(x, y)) > 200;
+        return white;
+    };
+    struct Case
+    {
+        const char *what;
+        qint64 target;
+        QString letter; // the letter it showed before
+    };
+    const Case pictured[] = {{"X", PlatformCode::X, QStringLiteral("X")},
+                             {"TikTok", PlatformCode::TikTok, QStringLiteral("T")},
+                             {"Douyin", PlatformCode::Douyin, QStringLiteral("D")},
+                             {"Threads", PlatformCode::Threads, QStringLiteral("T")}};
+    for (const Case &c : pictured) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlatformWidgets::platformGlyph(c.target), 0u);
+        EXPECT_FALSE(PlatformWidgets::platformPicture(c.target).isEmpty());
+        const QImage badge = painted(c.target);
+        EXPECT_GT(whitePixels(badge), 20) << "a mark in white on the disc";
+        EXPECT_NE(badge, lettered(c.letter));
+    }
+    EXPECT_EQ(painted(PlatformCode::Douyin), painted(PlatformCode::TikTok)) << "one mark for the two";
+    EXPECT_TRUE(PlatformWidgets::platformPicture(PlatformCode::Zalo).isEmpty());
+    EXPECT_EQ(painted(PlatformCode::Zalo), lettered(QStringLiteral("Z")));
+    EXPECT_TRUE(PlatformWidgets::platformPicture(PlatformCode::Facebook).isEmpty());
+    EXPECT_NE(PlatformWidgets::platformGlyph(PlatformCode::Facebook), 0u);
 }
 
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)

@@ -189,18 +189,22 @@ TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
         qint64 target;
         QString avatar;
         char32_t glyph;
+        QString picture;
         QString letter;
         bool whatsAppAddress;
     };
     const QList<Case> cases = {
-        {"Facebook with a picture", 2, QStringLiteral("https://pics.example/fb.jpg"), 0xF09A, {}, false},
-        {"WhatsApp with a picture", 1, QStringLiteral("avatar/361.jpg"), 0xF232, {}, true},
-        {"WhatsApp Business with a picture", 14, QStringLiteral("avatar/362.jpg"), 0xF232, {}, true},
-        {"TikTok, no glyph, no picture", 5, {}, 0, QStringLiteral("T"), false},
-        {"Zalo, no glyph", 16, {}, 0, QStringLiteral("Z"), false},
+        {"Facebook with a picture", 2, QStringLiteral("https://pics.example/fb.jpg"), 0xF09A, {}, {}, false},
+        {"WhatsApp with a picture", 1, QStringLiteral("avatar/361.jpg"), 0xF232, {}, {}, true},
+        {"WhatsApp Business with a picture", 14, QStringLiteral("avatar/362.jpg"), 0xF232, {}, {}, true},
+        // The platforms the icon font lacks wear a mark of our own; Zalo, which has none, its letter.
+        {"TikTok, no glyph", 5, {}, 0, QStringLiteral(":/assets/img/mark_tiktok.svg"), {}, false},
+        {"X, no glyph", 9, {}, 0, QStringLiteral(":/assets/img/mark_x.svg"), {}, false},
+        {"Threads, no glyph", 11, {}, 0, QStringLiteral(":/assets/img/mark_threads.svg"), {}, false},
+        {"Zalo, no glyph", 16, {}, 0, {}, QStringLiteral("Z"), false},
         // A code of no platform ("Unknow") shows the globe, not a letter.
-        {"unknown platform", 99, {}, Icons::Fa::Globe, {}, false},
-        {"no platform yet", 0, {}, Icons::Fa::Globe, {}, false},
+        {"unknown platform", 99, {}, Icons::Fa::Globe, {}, {}, false},
+        {"no platform yet", 0, {}, Icons::Fa::Globe, {}, {}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +215,7 @@ TEST_F(BrowserList, RowLeadIsThePlatformMarkAndTheAccountPicture)
         device.account = QStringLiteral("447700900123");
         const BrowserItemDelegate::Lead lead = BrowserItemDelegate::leadOf(device);
         EXPECT_EQ(lead.glyph, c.glyph);
+        EXPECT_EQ(lead.picture, c.picture);
         EXPECT_EQ(lead.letter, c.letter);
         if (c.avatar.isEmpty())
             EXPECT_TRUE(lead.avatar.isEmpty());
