@@ -55,12 +55,13 @@ QCoro::Task<> afterOneSecond()
 {
     // Nothing of a video mix, a model download or a listing synchronisation survives a restart.
     Settings::videoMixProcess.set(0.0);
+    // No install of the global domain list is under way; the list is only tested here, downloaded
+    // when the operator asks for it.
+    Tools::initDomainUpdate();
     Tools::checkLib();
     Settings::aiDonwload.set(QString());
-    // No domain search runs yet and no install of the global list is under way; the list is only
-    // tested here, downloaded when the operator asks for it.
+    // No domain search runs yet.
     Tools::stopDomainTask();
-    Tools::initDomainUpdate();
     Tools::restartRobot();
     Tools::restartSRS();
     co_await cleanUp();
