@@ -35,7 +35,7 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    auto *quote = new RoundLabel(MessageRow::quoteText(WsMessageExt::meta(*m.quoteMessage)), ChatPalette::Quote, 6, parent);
+    auto *quote = new RoundLabel(WsMessageExt::meta(*m.quoteMessage), ChatPalette::Quote, 6, parent);
     quote->setObjectName(QStringLiteral("ChatQuote"));
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
@@ -49,12 +49,6 @@ QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 }
 
 } // namespace
-
-QString MessageRow::quoteText(const QString &summary)
-{
-    // A quote of a person's chat names no sender: no separator before the text then.
-    return summary.startsWith(QLatin1String(" : ")) ? summary.mid(3) : summary;
-}
 
 bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMessage> &older)
 {

@@ -32,8 +32,6 @@ public:
 
     // The bubble's side and whether it has a nip (for drawing and tests).
     static bool continuesRun(const WsMessage &message, const std::optional<WsMessage> &older);
-    // A quoted message's summary as the quote preview and the quote bar show it.
-    static QString quoteText(const QString &summary);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,7 +6,6 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/box_layouts.h"
-#include "message_row.h"
 #include "model/wa_message_ext.h"
 #include "websocket/ws_chat.h"
 
@@ -35,5 +34,5 @@ void QuoteBar::refresh()
     const auto quote = WsMessageExt::parse(WsChat::quoteMessage.get());
     setVisible(quote.has_value());
     if (quote)
-        m_text->setText(MessageRow::quoteText(WsMessageExt::meta(*quote)));
+        m_text->setText(WsMessageExt::meta(*quote));
 }

@@ -17,6 +17,7 @@
 #include "page/chat/message_card.h"
 #include "page/chat/message_row.h"
 #include "page/chat/msg_text.h"
+#include "page/chat/quote_bar.h"
 #include "toast_log.h"
 #include "util/net/media_address.h"
 #include "util/net/uploader.h"
@@ -252,6 +253,47 @@ TEST_F(ChatRowsTest, RunsNipsAndAGoneMessage)
     // A key whose message is gone draws an empty row.
     MessageRow gone(QStringLiteral("missing:0"), QString(), Topic::chatLang(Chat), false, 302, 1);
     EXPECT_TRUE(gone.findChildren<QLabel *>().isEmpty());
+}
+
+// A quote shows the quoted message's summary as it is: the sender's name (empty for a message of
+// a person's chat), " : ", then the text or the marked caption; the quote bar over the composer
+// shows the same.
+TEST_F(ChatRowsTest, AQuoteShowsTheQuotedMessagesSummary)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<WsMessageParticle> sender;
+        bool picture;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"a group member's text", WsMessageParticle{QStringLiteral("Tom"), 15555550189}, false, "Tom : Price?"},
+        {"a person's text", std::nullopt, false, " : Price?"},
+        {"a person's picture with a caption", std::nullopt, true, " : [IMAGE]x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WsMessage quoted = stored(c.picture ? 1 : 0, true, 1767261600, QStringLiteral("Q1"));
+        if (c.picture)
+            quoted.image = WsMessageImage{WsMessageMedia{QStringLiteral("k"), std::nullopt}, QStringLiteral("x")};
+        else
+            quoted.conversation = WsMessageConversation{QStringLiteral("Price?")};
+        quoted.particle = c.sender;
+        WsMessage answer = stored(0, false, 1767261660, QStringLiteral("A1"));
+        answer.conversation = WsMessageConversation{QStringLiteral("Ten euros")};
+        answer.quoteMessage = WsMessageExt::quoteOf(quoted);
+
+        MessageRow row(put(answer), QString(), Topic::chatLang(Chat), false, 302, 1);
+        const auto *preview = row.findChild<QLabel *>(QStringLiteral("ChatQuote"));
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->text().toStdString(), c.shown);
+
+        WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted));
+        QuoteBar bar;
+        EXPECT_EQ(bar.text()->text().toStdString(), c.shown);
+    }
+    WsChat::quoteMessage.set(QString());
 }
 
 // Rows of a group: who starts a run, whose name shows in which colour, who gets a reply button.
