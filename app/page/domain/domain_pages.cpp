@@ -598,6 +598,8 @@ QCoro::Task<> DomainWorkBox::exportResults()
 {
     const QPointer<DomainWorkBox> self(this);
     const auto ask = askPath;
+    // The written file is opened even when the panel was closed while the rows were written.
+    const auto open = openFile;
     const QString chosen = co_await ask(QStringLiteral("website.xlsx"));
     if (!self || chosen.isEmpty())
         co_return;
@@ -612,10 +614,11 @@ QCoro::Task<> DomainWorkBox::exportResults()
     });
     const DomainResults::ExportResult result = co_await writing;
     // A read or a write that failed ends the export quietly: no file is opened, nothing is said.
-    if (alive.expired() || !result.ok)
+    if (!result.ok)
         co_return;
-    openFile(path);
-    Tools::showOkToast(S::success(), {.context = this});
+    open(path);
+    if (!alive.expired())
+        Tools::showOkToast(S::success(), {.context = this});
 }
 
 DomainBoxPage::DomainBoxPage(QWidget *parent)

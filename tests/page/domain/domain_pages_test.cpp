@@ -119,6 +119,31 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
     qApp->removeEventFilter(&toasts);
 }
 
+// An export still writing when the panel closes finishes its file and opens it; only the toast,
+// which needs the panel, is left out.
+TEST_F(DomainScreen, ExportOpensItsFileAfterThePanelClosed)
+{
+    DomainSearchModel row;
+    row.domain = QStringLiteral("http://shop1.com");
+    row.email = QStringLiteral("info@shop1.com");
+    DomainResults::insert(Tools::database(), row);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    auto *panel = new DomainWorkBox();
+    QStringList opened;
+    const QString path = documents.file(QStringLiteral("closed/leads.xlsx"));
+    panel->askPath = [&](const QString &) -> QCoro::Task<QString> { co_return path; };
+    panel->openFile = [&](const QString &file) { opened << file; };
+    QCoro::Task<> exporting = panel->exportResults();
+    delete panel;
+    run(std::move(exporting));
+    EXPECT_EQ(opened, QStringList({path}));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    settle();
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+    qApp->removeEventFilter(&toasts);
+}
+
 // Stop in the middle of a run: the button is Start again at once, the job ends (the entries in the
 // hands of the workers finish, nothing after them is fetched), and the progress line keeps the
 // position up to which every entry was dealt with.
