@@ -199,16 +199,17 @@ QCoro::Task<ApiResult> ComfyuiWork::queue()
     }
     const std::optional<LoginModel> user = Settings::user.find();
     const QString clientId = user ? QString::number(user->id) : QStringLiteral("morvane");
+    const qint64 wid = m_wid;
     const auto queued = co_await ComfyuiApi::apiComfUiQueuePrompt(clientId, m_prompt);
-    if (alive.expired())
-        co_return ApiResult{false, QString()};
     if (!queued.ok || !queued.value)
-        co_return ApiResult{false, queued.msg};
+        co_return ApiResult{false, alive.expired() ? QString() : queued.msg};
+    // The server runs the task now: it is listed even when the screen closed meanwhile, so that
+    // its results are found when the workflow is opened again.
     const QString entry = queued.value->promptId + QLatin1Char('|') + QString::number(queued.value->number);
-    QStringList list = tasks();
+    QStringList list = Settings::box().get(Topic::prompt(wid)).toStringList();
     list.prepend(entry);
-    Settings::box().put(Topic::prompt(m_wid), list);
-    Settings::box().put(Topic::promptSel(m_wid), entry);
+    Settings::box().put(Topic::prompt(wid), list);
+    Settings::box().put(Topic::promptSel(wid), entry);
     co_return ApiResult{true, S::genTaskPushSucc()};
 }
 

@@ -686,6 +686,18 @@ TEST_F(ComfyuiTest, TheWorkRunsWithoutAWindow)
     work->forgetValues();
     EXPECT_FALSE(work->configVal("3.inputs.steps"));
 
+    // Deleted while its prompt is on the way: the server queues it, and the task is listed all
+    // the same for the next opening of the workflow.
+    auto submitting = work->queue();
+    work.reset();
+    run(std::move(submitting));
+    ASSERT_EQ(comfy.prompts().size(), 2);
+    const QString later = comfy.prompts().at(1).id + "|2";
+    EXPECT_EQ(Settings::box().get(Topic::prompt(12)).toStringList(), QStringList({later, entry}));
+    EXPECT_EQ(Settings::box().get(Topic::promptSel(12)).toString(), later);
+    work = std::make_unique<ComfyuiWork>(12);
+    ASSERT_FALSE(run(work->load(600)).has_value());
+
     // Deleted while its check waits for the server.
     comfy.neverComplete = true;
     auto pending = work->checkSelected();
