@@ -5,6 +5,7 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -109,13 +110,20 @@ QByteArray RobotSites::answer(const QByteArray &body, const QHash<QString, DemoS
     const DemoSite site = pages.contains(address) ? pages.value(address) : demoSite(address);
     if (site.unreadable)
         return QJsonDocument(QJsonObject{{QStringLiteral("code"), site.code}}).toJson(QJsonDocument::Compact);
-    QJsonObject tech;
-    for (const QString &name : site.tech)
-        tech.insert(name, QJsonObject());
-    return QJsonDocument(QJsonObject{{QStringLiteral("code"), site.code},
-                                     {QStringLiteral("tech"), tech},
-                                     {QStringLiteral("body"), site.body}})
-        .toJson(QJsonDocument::Compact);
+    // The technologies in the order the site lists them, as a robot writes them (a JSON object of
+    // the toolkit would sort them).
+    QByteArray tech = "{";
+    for (const QString &name : site.tech) {
+        if (tech.size() > 1)
+            tech += ',';
+        tech += QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ":{}";
+    }
+    tech += '}';
+    QByteArray out =
+        QJsonDocument(QJsonObject{{QStringLiteral("code"), site.code}, {QStringLiteral("body"), site.body}})
+            .toJson(QJsonDocument::Compact);
+    out.insert(out.size() - 1, ",\"tech\":" + tech);
+    return out;
 }
 
 } // namespace Standin

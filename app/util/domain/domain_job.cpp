@@ -14,6 +14,7 @@
 #include "util/net/answer_limit.h"
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
+#include "util/text/json_order.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
@@ -253,8 +254,9 @@ QCoro::Task<RobotPage> fetchDomainPage(QNetworkAccessManager &network, QString a
         co_return page;
     }
     page.answered = true;
+    const QByteArray bytes = reply->readAll();
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject answer = doc.object();
     if (!doc.isObject()) {
         page.error = QStringLiteral("the robot's answer is no object: %1").arg(parseError.errorString());
@@ -271,7 +273,8 @@ QCoro::Task<RobotPage> fetchDomainPage(QNetworkAccessManager &network, QString a
         co_return page;
     }
     page.fetched = true;
-    page.tech = tech.toObject().keys();
+    // In the answer's order: the toolkit's object keeps its members sorted.
+    page.tech = JsonOrder::memberNames(bytes, {QStringLiteral("tech")});
     page.body = body.toString();
     co_return page;
 }

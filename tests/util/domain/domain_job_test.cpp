@@ -181,7 +181,7 @@ TEST_F(DomainJobTest, ContentKeywordsAndTechnologiesChooseTheRows)
     const QList<DomainSearchModel> rows = DomainResults::page(Tools::database(), 1);
     for (const DomainSearchModel &row : rows)
         if (row.domain == QLatin1String("http://bare.com")) {
-            EXPECT_EQ(row.tech, QStringLiteral("Shopify,Stripe"));
+            EXPECT_EQ(row.tech, QStringLiteral("Stripe,Shopify")) << "in the robot's order";
             EXPECT_EQ(row.email, QString());
         }
 }
