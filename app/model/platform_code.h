@@ -2,11 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
-
-#include <array>
-#include <string_view>
 
 // The platform target codes: the number that names a device's platform (`BrowserModel::target`,
 // a screen's platform, a record's `platform`), as the back-end sends them. Compare against these
@@ -30,40 +26,6 @@ inline constexpr qint64 WhatsAppBusiness = 14;
 inline constexpr qint64 Pinterest = 15;
 inline constexpr qint64 Zalo = 16;
 inline constexpr qint64 Amazon = 17;
-
-struct Named
-{
-    qint64 code;
-    std::string_view name;
-};
-
-// Every code with the platform's own name, in code order.
-inline constexpr std::array<Named, 17> All{{{WhatsApp, "WhatsApp"},
-                                            {Facebook, "Facebook"},
-                                            {Instagram, "Instagram"},
-                                            {LinkedIn, "LinkedIn"},
-                                            {TikTok, "TikTok"},
-                                            {Browser, "Browser"},
-                                            {YouTube, "YouTube"},
-                                            {Reddit, "Reddit"},
-                                            {X, "X"},
-                                            {GoogleMaps, "Google Maps"},
-                                            {Threads, "Threads"},
-                                            {VK, "VK"},
-                                            {Douyin, "Douyin"},
-                                            {WhatsAppBusiness, "WhatsApp Business"},
-                                            {Pinterest, "Pinterest"},
-                                            {Zalo, "Zalo"},
-                                            {Amazon, "Amazon"}}};
-
-// The platform's name, empty for a code no platform has.
-inline QString name(qint64 code)
-{
-    for (const Named &n : All)
-        if (n.code == code)
-            return QString::fromUtf8(n.name.data(), qsizetype(n.name.size()));
-    return {};
-}
 
 // Whether a device of this code is a WhatsApp account (the app or WhatsApp Business).
 constexpr bool isWhatsApp(qint64 code)

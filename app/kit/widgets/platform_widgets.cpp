@@ -6,6 +6,7 @@
 #include "kit/theme/painted_marks.h"
 #include "kit/theme/theme.h"
 #include "model/platform_code.h"
+#include "service/launcher/browser_targets.h"
 
 #include <QHash>
 #include <QLabel>
@@ -194,44 +195,7 @@ QIcon platformIcon(qint64 target, int side)
 
 QString platformName(qint64 target)
 {
-    switch (target) {
-    case PlatformCode::WhatsApp:
-        return QStringLiteral("WhatsApp");
-    case PlatformCode::Facebook:
-        return QStringLiteral("Facebook");
-    case PlatformCode::Instagram:
-        return QStringLiteral("Instagram");
-    case PlatformCode::LinkedIn:
-        return QStringLiteral("LinkedIn");
-    case PlatformCode::TikTok:
-        return QStringLiteral("TikTok");
-    case PlatformCode::Browser:
-        return QStringLiteral("Google");
-    case PlatformCode::YouTube:
-        return QStringLiteral("YouTube");
-    case PlatformCode::Reddit:
-        return QStringLiteral("Reddit");
-    case PlatformCode::X:
-        return QStringLiteral("X");
-    case PlatformCode::GoogleMaps:
-        return QStringLiteral("Google Maps");
-    case PlatformCode::Threads:
-        return QStringLiteral("Threads");
-    case PlatformCode::VK:
-        return QStringLiteral("VK");
-    case PlatformCode::Douyin:
-        return QStringLiteral("Douyin");
-    case PlatformCode::WhatsAppBusiness:
-        return QStringLiteral("WhatsApp Business");
-    case PlatformCode::Pinterest:
-        return QStringLiteral("Pinterest");
-    case PlatformCode::Zalo:
-        return QStringLiteral("Zalo");
-    case PlatformCode::Amazon:
-        return QStringLiteral("Amazon");
-    default:
-        return QStringLiteral("Unknow");
-    }
+    return BrowserExt::targetById(target).name;
 }
 
 char32_t platformGlyph(qint64 target)

@@ -72,10 +72,10 @@ void paintBadge(QPainter *painter, const QRect &rect, char32_t glyph, const QStr
 // The circle with a platform's mark painted into rect.
 void paintPlatformBadge(QPainter *painter, const QRect &rect, qint64 target, const QColor &color, qreal ratio = 1.0);
 
-// The platform's display name and Font Awesome glyph by target code; a code of no platform has
-// the globe. A platform the font lacks has glyph 0 and, where there is one, a one-colour picture
-// of our own (X, TikTok and Douyin, Threads) that a screen tints as it would the glyph; the
-// letter of its name stands for the rest (Zalo).
+// The platform's display name (the launcher's one table of targets) and Font Awesome glyph by
+// target code; a code of no platform has the globe. A platform the font lacks has glyph 0 and,
+// where there is one, a one-colour picture of our own (X, TikTok and Douyin, Threads) that a
+// screen tints as it would the glyph; the letter of its name stands for the rest (Zalo).
 QString platformName(qint64 target);
 char32_t platformGlyph(qint64 target);
 QString platformPicture(qint64 target);

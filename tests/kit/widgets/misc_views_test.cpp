@@ -337,6 +337,18 @@ TEST(PlatformBadge, PlatformsWithoutAGlyphWearTheirOwnPicture)
     EXPECT_EQ(painted(PlatformCode::Zalo), lettered(QStringLiteral("Z")));
     EXPECT_TRUE(PlatformWidgets::platformPicture(PlatformCode::Facebook).isEmpty());
     EXPECT_NE(PlatformWidgets::platformGlyph(PlatformCode::Facebook), 0u);
+
+// Badges, tool tips and menus name a platform as the device list does: one table of targets.
+TEST(PlatformName, SpellsTheTargetTable)
+{
+    const struct
+    {
+        qint64 code;
+        const char *name;
+    } cases[] = {{6, "Browser"},   {7, "Youtube"},      {9, "Twitter"}, {10, "GoogleMap"},
+                 {13, "DouYin"},   {14, "WA Business"}, {17, "Amazon"}, {0, "Unknow"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PlatformWidgets::platformName(c.code), QString::fromLatin1(c.name)) << c.code;
 }
 
 TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
