@@ -33,7 +33,8 @@ QString BrowserFbLiveState::accountId(const BrowserModel &d)
 
 QCoro::Task<BrowserFbLiveState::Outcome> BrowserFbLiveState::check(QList<BrowserModel> devices,
                                                                    std::optional<ProxyModel> proxy,
-                                                                   std::function<void(const Outcome &)> progress)
+                                                                   std::function<void(const Outcome &)> progress,
+                                                                   std::function<bool()> stillShown)
 {
     Outcome out;
     QString address;
@@ -50,6 +51,15 @@ QCoro::Task<BrowserFbLiveState::Outcome> BrowserFbLiveState::check(QList<Browser
         out.controlPort = controlPort;
         address = QStringLiteral("127.0.0.1:%1").arg(core.mixedPort);
         co_await QCoro::sleepFor(std::chrono::seconds(3));
+    }
+    // Left while the core came up: nothing is checked, and the core does not outlive the run.
+    if (stillShown && !stillShown()) {
+        out.ended = true;
+        if (controlPort) {
+            co_await Tools::stopProxyCore(controlPort);
+            out.coreStopped = true;
+        }
+        co_return out;
     }
     for (BrowserModel d : devices) {
         const QString id = accountId(d);
@@ -96,7 +106,8 @@ QCoro::Task<BrowserFbLiveState::Outcome> BrowserFbLiveState::run()
     };
     const QList<BrowserModel> chosen = devices;
     const std::optional<ProxyModel> through = proxy;
-    // The check keeps nothing of this object: it ends (and stops its core) whether or not the
-    // object is still there when an answer comes.
-    co_return co_await check(chosen, through, progress);
+    // Past the proxy's start-up the check keeps nothing of this object: it ends (and stops its
+    // core) whether or not the object is still there when an answer comes.
+    const std::function<bool()> shown = [alive] { return !alive.expired(); };
+    co_return co_await check(chosen, through, progress, shown);
 }

@@ -309,6 +309,28 @@ TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
     EXPECT_TRUE(silent(out.controlPort, QStringLiteral("/")));
 }
 
+// A page left while its test core comes up ends the run there: no account is checked or marked,
+// and the core is stopped.
+TEST_F(FbLiveCheck, LeftWhileTheCoreComesUpChecksNothing)
+{
+    installAll();
+    ProxyModel proxy;
+    proxy.id = 5;
+    auto gone = std::make_unique<BrowserFbLiveState>();
+    gone->devices = {device(302, QString(), QStringLiteral("1002"), false)};
+    gone->proxy = proxy;
+    server->clearRequests();
+    auto waiting = gone->run();
+    gone.reset();
+    const auto out = run(std::move(waiting));
+    ASSERT_FALSE(out.proxyFailed);
+    EXPECT_TRUE(out.ended);
+    EXPECT_TRUE(graph.asked.isEmpty());
+    EXPECT_TRUE(changes().isEmpty());
+    EXPECT_TRUE(out.coreStopped);
+    EXPECT_TRUE(silent(out.controlPort, QStringLiteral("/")));
+}
+
 // The state's run adds its counts to the counters as they come and says so; a proxy whose core
 // cannot start counts nothing; a state deleted while the run waits leaves the run whole.
 TEST_F(FbLiveCheck, TheStatesRunAddsUpAndOutlivesTheState)
