@@ -337,6 +337,7 @@ TEST(PlatformBadge, PlatformsWithoutAGlyphWearTheirOwnPicture)
     EXPECT_EQ(painted(PlatformCode::Zalo), lettered(QStringLiteral("Z")));
     EXPECT_TRUE(PlatformWidgets::platformPicture(PlatformCode::Facebook).isEmpty());
     EXPECT_NE(PlatformWidgets::platformGlyph(PlatformCode::Facebook), 0u);
+}
 
 // Badges, tool tips and menus name a platform as the device list does: one table of targets.
 TEST(PlatformName, SpellsTheTargetTable)
