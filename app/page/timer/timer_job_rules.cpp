@@ -34,7 +34,7 @@ QString shareLinksText(const QStringList &links)
 
 QString withKindName(const QString &title, const QString &kindName)
 {
-    return kindName.isEmpty() ? title : title + QStringLiteral(" - ") + kindName;
+    return title + QStringLiteral(" - ") + kindName;
 }
 
 } // namespace TimerJobRules

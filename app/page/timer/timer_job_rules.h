@@ -22,8 +22,8 @@ inline bool stopped(const TimerTaskModel &job) { return job.lastStop != 0; }
 // front; the links are joined by carriage returns.
 QString shareLinksText(const QStringList &links);
 
-// A title followed by " - " and the name of the command's task kind; the title alone while the
-// back-end has named none, so that nothing dangles after it.
+// A title followed by " - " and the name of the command's task kind; nothing follows the hyphen
+// while the back-end has named none.
 QString withKindName(const QString &title, const QString &kindName);
 
 } // namespace TimerJobRules

@@ -124,8 +124,7 @@ bool TimerTaskListPage::showsEmpty() const
 
 void TimerTaskListPage::redraw()
 {
-    // The hyphen leads to the task kind's name; without a name (not loaded, or unknown to the
-    // back-end) nothing dangles after the title.
+    // The hyphen leads to the task kind's name, empty until the back-end has named it.
     const QString name = m_state->kindName();
     Tr::text(m_title, [name] { return TimerJobRules::withKindName(S::betchTimerTask(), name); });
 }

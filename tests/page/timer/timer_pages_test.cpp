@@ -201,9 +201,9 @@ TEST_F(TimerPages, EmptyListAndShareLinks)
     auto *empty = show(new TimerTaskListPage(QStringLiteral("DEZE_NOTHING_HERE")));
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/time/message/groups/DEZE_NOTHING_HERE")); }));
     EXPECT_TRUE(empty->showsEmpty());
-    // A command the back-end names no task kind for: the title ends with its own text.
+    // A command the back-end names no task kind for: nothing follows the title's hyphen.
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/detail/DEZE_NOTHING_HERE")); }));
-    EXPECT_EQ(empty->titleText(), S::betchTimerTask());
+    EXPECT_EQ(empty->titleText(), S::betchTimerTask() + QStringLiteral(" - "));
 }
 
 // The create control opens the command's batch screen over the list (its placeholder until it is
@@ -800,8 +800,8 @@ TEST_F(TimerPages, TitlesShowTheKindsNameAsWritten)
 TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
 {
     auto *page = show(new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_SEND")));
-    // No dangling dash while the back-end has named no kind; its name once it has.
-    EXPECT_EQ(page->title(), S::createBetch());
+    // Nothing after the hyphen while the back-end has named no kind; its name once it has.
+    EXPECT_EQ(page->title(), S::createBetch() + QStringLiteral(" - "));
     run(page->loadKind());
     EXPECT_TRUE(page->title().startsWith(S::createBetch() + QStringLiteral(" - ")));
     EXPECT_GT(page->title().size(), S::createBetch().size() + 3);
@@ -815,10 +815,10 @@ TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("name")).toString(), QStringLiteral("  "));
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("task_id")).toInteger(), 12);
 
-    // A kind the back-end does not know: the title stays without its dash.
+    // A kind the back-end does not know: nothing ever follows the hyphen.
     auto *unknown = show(new TimerTaskAddPage(QStringLiteral("NO_SUCH_COMMAND")));
     run(unknown->loadKind());
-    EXPECT_EQ(unknown->title(), S::createBetch());
+    EXPECT_EQ(unknown->title(), S::createBetch() + QStringLiteral(" - "));
 }
 
 TEST_F(TimerPages, ShellsHighlightTheStoredEntry)

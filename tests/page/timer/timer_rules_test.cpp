@@ -56,9 +56,9 @@ TEST(TimerJobRules, ShareLinksGetTheOriginAndCarriageReturns)
     EXPECT_EQ(TimerJobRules::shareLinksText({}), QString());
 }
 
-TEST(TimerJobRules, TheKindsNameFollowsATitleOnlyOnceKnown)
+TEST(TimerJobRules, TheKindsNameFollowsTheTitlesHyphen)
 {
-    EXPECT_EQ(TimerJobRules::withKindName(QStringLiteral("Batch task"), QString()), QStringLiteral("Batch task"));
+    EXPECT_EQ(TimerJobRules::withKindName(QStringLiteral("Batch task"), QString()), QStringLiteral("Batch task - "));
     EXPECT_EQ(TimerJobRules::withKindName(QStringLiteral("Batch task"), QStringLiteral("Post")),
               QStringLiteral("Batch task - Post"));
 }

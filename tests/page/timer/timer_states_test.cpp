@@ -108,7 +108,7 @@ TEST_F(TimerStates, RobotKeepsItsJobAndTheAddStateMakesOne)
     EXPECT_FALSE(run(std::move(waiting)));
 
     TimerTaskAddState add(QStringLiteral("DEZE_FACEBOOK_SEND"));
-    EXPECT_EQ(add.title(), S::createBetch());
+    EXPECT_EQ(add.title(), S::createBetch() + QStringLiteral(" - "));
     ASSERT_TRUE(run(add.loadKind()));
     EXPECT_EQ(add.title(), S::createBetch() + QStringLiteral(" - ") + add.kindName());
     const ApiValue<qint64> made = run(add.save(QStringLiteral("Empty job")));
