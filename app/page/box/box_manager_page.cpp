@@ -376,7 +376,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     // least in every language.
     auto *previewHead = new QWidget(this);
     auto *previewHeadRows = BoxLayout::column(previewHead, {});
-    auto selector = [this, previewHeadRows](QString (*label)(), const Settings::Key<qint64> &key,
+    auto selector = [this, previewHeadRows](QString (*label)(), const Settings::Key<qint64> &key, qint64 shown,
                                             const QList<QPair<qint64, QString>> &values) {
         auto *previewHeadLayout = new QHBoxLayout;
         previewHeadRows->addLayout(previewHeadLayout);
@@ -389,16 +389,16 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
             auto *segment = new QPushButton(text, this);
             segment->setFixedWidth(40);
             segment->setCheckable(true);
-            segment->setChecked(key.get() == value);
+            segment->setChecked(shown == value);
             group->addButton(segment, int(value));
             previewHeadLayout->addWidget(segment);
         }
         connect(group, &QButtonGroup::idClicked, this, [&key](int value) { key.set(value); });
         previewHeadLayout->addStretch();
     };
-    selector(&S::videoQick, BoxSettings::vquick,
+    selector(&S::videoQick, BoxSettings::vquick, BoxSettings::shownSmoothness(true),
              {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}});
-    selector(&S::videoQick2, BoxSettings::vquick2,
+    selector(&S::videoQick2, BoxSettings::vquick2, BoxSettings::vquick2.get(),
              {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}});
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -194,12 +194,13 @@ QWidget *RemoteAndroid::selector(QString (*label)(), const QList<QPair<qint64, Q
     auto *row = new QHBoxLayout;
     auto *group = new QButtonGroup(box);
     const auto &key = smooth ? BoxSettings::vquick : BoxSettings::vquick2;
+    const qint64 shown = smooth ? BoxSettings::shownSmoothness(m_online) : key.get();
     for (const auto &[value, text] : values) {
         auto *segment = new QPushButton(text, box);
         segment->setMinimumWidth(0);
         segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         segment->setCheckable(true);
-        segment->setChecked(key.get() == value);
+        segment->setChecked(shown == value);
         group->addButton(segment, int(value));
         row->addWidget(segment);
     }

@@ -276,6 +276,66 @@ TEST_F(BoxScreensTest, ScreenPollerCadenceAndChangeDetection)
     EXPECT_EQ(poller.fetches(), 4);
 }
 
+// While no Smoothness is chosen the pictures are asked on every second tick (300 ms on a phone's
+// panel, 2 s on a preview), and each selector marks its own choice: "4x" on the box manager and on a
+// running phone's panel, "1x" on an off phone's; Freshness marks "2x" everywhere.
+TEST_F(BoxScreensTest, UnsetSmoothnessAsksEverySecondTickWhileSelectorsMarkTheirOwn)
+{
+    BoxSettings::vquick.remove();
+    BoxSettings::vquick2.remove();
+    const auto marked = [](QWidget *screen) {
+        QSet<QString> out;
+        for (const QPushButton *button : screen->findChildren<QPushButton *>())
+            if (button->isCheckable() && button->isChecked() && button->text().endsWith(QLatin1Char('x')))
+                out << button->text();
+        return out;
+    };
+    AndroidModel phone;
+    phone.id = 407;
+    phone.managerId = 7;
+    phone.isOnline = true;
+    phone.mip = boxIp();
+    // Not shown: only the test's own ticks run.
+    RemoteAndroid running(phone);
+    ScreenPoller *poller = running.poller();
+    ASSERT_NE(poller, nullptr);
+    poller->tick();
+    EXPECT_EQ(poller->fetches(), 0);
+    poller->tick();
+    EXPECT_EQ(poller->fetches(), 1) << "the second tick asks";
+    EXPECT_EQ(marked(&running), (QSet<QString>{QStringLiteral("4x"), QStringLiteral("2x")}));
+
+    phone.isOnline = false;
+    RemoteAndroid off(phone);
+    EXPECT_EQ(marked(&off), (QSet<QString>{QStringLiteral("1x"), QStringLiteral("2x")}));
+
+    MytSimModel container;
+    container.name = QStringLiteral("a");
+    container.number = QStringLiteral("1");
+    container.open = true;
+    container.fname = QStringLiteral("p_1_a");
+    container.ip = boxIp();
+    RemoteAndroidSim preview(container);
+    preview.poller()->tick();
+    EXPECT_EQ(preview.poller()->fetches(), 0);
+    preview.poller()->tick();
+    EXPECT_EQ(preview.poller()->fetches(), 1);
+
+    AndroidMytManager manager;
+    EXPECT_EQ(marked(&manager), (QSet<QString>{QStringLiteral("4x"), QStringLiteral("2x")}));
+
+    // A choice made is marked and followed everywhere.
+    BoxSettings::vquick.set(8);
+    RemoteAndroid chosen(phone);
+    EXPECT_EQ(marked(&chosen), (QSet<QString>{QStringLiteral("1x"), QStringLiteral("2x")}));
+    ASSERT_TRUE(waitUntil([&] { return !preview.poller()->busy(); }));
+    for (int i = 0; i < 8; ++i)
+        preview.poller()->tick();
+    ASSERT_TRUE(waitUntil([&] { return !poller->busy() && !preview.poller()->busy(); }));
+    EXPECT_EQ(preview.poller()->fetches(), 2) << "tick 8 of ten: every eighth";
+    BoxSettings::vquick.remove();
+}
+
 TEST_F(BoxScreensTest, RemoteInputTexts)
 {
     EXPECT_EQ(RemoteInput::tap(7, 0.0, 0.0), QStringLiteral("7|0.0|0.0"));
