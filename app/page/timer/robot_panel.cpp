@@ -707,6 +707,12 @@ QCoro::Task<> RobotPanel::start()
     if (m_state->submitting())
         co_return;
     QPointer<QWidget> where = this;
+    // Without the robot's batch job nothing can be queued: the press asks for it again.
+    if (!robotJob()) {
+        initRobotTimer(5);
+        Tools::showWarnToast(S::watting(), {.context = where});
+        co_return;
+    }
     const std::optional<int> days = RobotPlan::parseDays(m_days->text());
     if (!days) {
         Tools::showWarnToast(S::timerDaysRange(), {.context = where});
@@ -734,12 +740,6 @@ QCoro::Task<> RobotPanel::start()
     if (input.kinds.isEmpty()) {
         // An empty submission would report success for a job that does nothing.
         Tools::showWarnToast(S::timerNoTasks(), {.context = where});
-        co_return;
-    }
-    // What was chosen is told about first; only a complete choice waits for the robot's batch job.
-    if (!robotJob()) {
-        initRobotTimer(5);
-        Tools::showWarnToast(S::watting(), {.context = where});
         co_return;
     }
     input.days = *days;

@@ -707,12 +707,13 @@ TEST_F(RobotPages, StartBeforeTheRobotJobIsLoadedWaitsAndAsksAgain)
                      Standin::Fault::envelope(500, QStringLiteral("not yet")));
     panel = show(new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2));
     ASSERT_TRUE(waitUntil([&] { return panel->kinds().size() == 4; }));
-    // Nothing chosen yet: that is what the press is told, not to wait.
+    // The job is asked for before anything else: nothing chosen yet, the press still waits.
     run(panel->start());
-    EXPECT_TRUE(toasted(S::selOneMore()));
-    EXPECT_FALSE(toasts.texts.contains(S::watting()));
+    EXPECT_TRUE(toasted(S::watting()));
+    EXPECT_FALSE(toasts.texts.contains(S::selOneMore()));
     panel->setKindOn(64, true);
     panel->setDeviceSelected(301, true);
+    toasts.texts.clear();
     run(panel->start());
     EXPECT_TRUE(toasted(S::watting()));
     server->clearFaults();
