@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "menu_filter_box.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <utility>
@@ -30,4 +32,21 @@ void MenuFilterBox::hidePopup()
         if (!m_chosen && m_dismissed)
             m_dismissed();
     });
+}
+
+QString MenuFilterBox::faceText() const
+{
+    const QString face = currentData(FaceRole).toString();
+    return face.isEmpty() ? currentText() : face;
+}
+
+void MenuFilterBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = faceText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -10,6 +10,7 @@
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/toasts.h"
+#include "menu_filter_box.h"
 #include "pick_rules.h"
 #include "picker_view.h"
 
@@ -56,6 +57,9 @@ struct PickerOption
     QString text;
     QVariant value;
     QIcon icon{};
+    // A menu's face shows this while the choice is chosen, where it names the choice otherwise
+    // than its entry in the menu ("" : the entry's text).
+    QString face{};
 };
 
 // A filter above a picker's table (status, label, target, letter, tag ...): its heading, its
@@ -286,23 +290,29 @@ public:
             QStringList texts;
             QVariantList values;
             QList<QIcon> icons;
+            QStringList faces;
             for (const PickerOption &option : options) {
                 texts << option.text;
                 values << option.value;
                 icons << option.icon;
+                faces << option.face;
             }
             QComboBox *box = view->addFilter(
                 filter.label ? filter.label() : QString(), texts, values, filter.initial, filter.fixed,
-                [this, i](const QVariant &value) { setFilter(i, value); }, icons, filter.menu);
+                [this, i](const QVariant &value) { setFilter(i, value); }, icons, filter.menu, faces);
             if (QLabel *heading = box->property("heading").value<QLabel *>(); heading && filter.label)
                 Tr::text(heading, filter.label);
             if (filter.options)
                 Tr::onSwitch(box, [box, options = filter.options] {
                     for (const PickerOption &option : options()) {
                         const int at = box->findData(option.value);
-                        if (at >= 0)
-                            box->setItemText(at, option.text);
+                        if (at < 0)
+                            continue;
+                        box->setItemText(at, option.text);
+                        if (!option.face.isEmpty())
+                            box->setItemData(at, option.face, MenuFilterBox::FaceRole);
                     }
+                    box->update();
                 });
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);

@@ -209,7 +209,7 @@ void PickerView::updateFilterRow()
 
 QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
                                  const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange,
-                                 const QList<QIcon> &icons, bool menu)
+                                 const QList<QIcon> &icons, bool menu, const QStringList &faces)
 {
     QLabel *heading = nullptr;
     if (!label.isEmpty()) {
@@ -228,8 +228,11 @@ QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts,
     box->setProperty("heading", QVariant::fromValue(heading));
     box->setObjectName(QStringLiteral("PickerFilter"));
     // The face shows the chosen choice's mark too (a platform's), as its menu does.
-    for (int i = 0; i < texts.size(); ++i)
+    for (int i = 0; i < texts.size(); ++i) {
         box->addItem(icons.value(i), texts.at(i), values.value(i));
+        if (menu && !faces.value(i).isEmpty())
+            box->setItemData(i, faces.at(i), MenuFilterBox::FaceRole);
+    }
     const int at = box->findData(initial);
     box->setCurrentIndex(at < 0 ? 0 : at);
     box->setEnabled(!fixed);

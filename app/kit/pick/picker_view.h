@@ -48,10 +48,11 @@ public:
     // A filter beside the search: its heading, the texts and values of its choices, the value it
     // starts at and whether it stays there, and the marks before the choices' texts (none where
     // null). Called with the value the user chooses. A menu's filter closed without a choice goes
-    // back to its first choice (all).
+    // back to its first choice (all); its face shows a choice by its text in `faces` where that is
+    // not empty.
     QComboBox *addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
                          const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange,
-                         const QList<QIcon> &icons = {}, bool menu = false);
+                         const QList<QIcon> &icons = {}, bool menu = false, const QStringList &faces = {});
     // A button in the row under the table that leads into another screen (adding, importing);
     // `glyph` is a Font Awesome glyph.
     QPushButton *addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick);

@@ -251,9 +251,10 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 
     PickerFilter tag;
     tag.label = &S::cate;
-    // "All" (-1), then the file tags of the box `ftag` in box order, read at each opening.
+    // "Category" (-1), then the file tags of the box `ftag` in box order, read at each opening;
+    // the face names -1 "All".
     tag.options = [] {
-        QList<PickerOption> out{{S::all(), qint64(-1)}};
+        QList<PickerOption> out{{S::cate(), qint64(-1), {}, S::all()}};
         for (const FtagModel &t : Boxes::ftags().all())
             out << PickerOption{t.name, t.id};
         return out;

@@ -5,12 +5,14 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/pick/menu_filter_box.h"
 #include "kit/pick/picker_fields.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/routes/placeholder_page.h"
 #include "page/selector/document_previews.h"
 #include "page/selector/selector_kinds.h"
+#include "language_switch.h"
 #include "selector_fixture.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -944,10 +946,23 @@ TEST_F(SelectorDialogTest, CategoriesAndTagsFromTheirBoxesLabelsInListOrder)
     auto o = open(Selectors::documents({}), 0);
     QComboBox *tags = view->filterBoxes().at(0);
     waitUntil([&] { return tags->count() > 1; }); // the stored tags are read after the opening
-    QStringList offered;
-    for (int i = 0; i < tags->count(); ++i)
-        offered << tags->itemText(i);
-    EXPECT_EQ(offered, (QStringList{S::all(), QStringLiteral("Stored tag")}));
+    const auto offered = [tags] {
+        QStringList out;
+        for (int i = 0; i < tags->count(); ++i)
+            out << tags->itemText(i);
+        return out;
+    };
+    // The menu's first entry is the heading's word, the face names it "All"; both follow a switch.
+    auto *menu = dynamic_cast<MenuFilterBox *>(tags);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(offered(), (QStringList{S::cate(), QStringLiteral("Stored tag")}));
+    EXPECT_EQ(menu->faceText(), S::all());
+    MvTest::afterEachSwitch([&] {
+        EXPECT_EQ(offered().value(0), S::cate());
+        EXPECT_EQ(menu->faceText(), S::all());
+    });
+    tags->setCurrentIndex(1);
+    EXPECT_EQ(menu->faceText(), QStringLiteral("Stored tag"));
     finish(o, view->cancelButton());
 }
 
