@@ -174,6 +174,10 @@ struct PickerSpec
     // too, after the ticked records, as the record this makes of the id (none: not answered). Unset,
     // it is not answered.
     std::function<std::optional<T>(const QVariant &id)> unlisted{};
+    // A pre-selected id counts as chosen before a load lists it. Unset, it is neither counted nor
+    // weighed by Submit's one-record rule until a page lists its record, which then joins the
+    // choice (the library's files and the message templates, chosen as their pages list them).
+    bool countUnlisted = true;
     // Every load lists every record there is (a box, a service's whole list): a pre-selected id
     // that a successful load did not list names no record, and is no longer counted as chosen.
     bool wholeList = false;
@@ -424,6 +428,8 @@ private:
     // records, only those it makes.
     int chosenCount() const
     {
+        if (!m_spec.countUnlisted)
+            return m_chosen.size();
         if (!m_spec.unlisted || m_pending.isEmpty())
             return m_chosen.size() + int(m_pending.size());
         // Made again only when the pending ids change, not at each tick.

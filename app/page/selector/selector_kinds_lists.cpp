@@ -244,8 +244,10 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     spec.searchable = false;
     spec.pageSize = 50;
     // Files ticked on another page stay chosen and are answered, and each load ticks the
-    // pre-selected files of its page again; a tag's choice reloads the page the picker is on.
+    // pre-selected files of its page again; a tag's choice reloads the page the picker is on. A
+    // pre-selected file is counted once a page lists it.
     spec.ticks = PickerTicks::KeptPreselectedAgain;
+    spec.countUnlisted = false;
     const bool byDigest = args.byDigest;
     spec.id = [byDigest](const FileModel &f) { return byDigest ? QVariant(f.md5) : QVariant(f.id); };
 
@@ -392,8 +394,10 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
     spec.searchable = false;
     spec.pageSize = 50;
     // Templates ticked on another page stay chosen and are answered, and each load ticks the
-    // pre-selected templates of its page again.
+    // pre-selected templates of its page again. A pre-selected template is counted once a page
+    // lists it.
     spec.ticks = PickerTicks::KeptPreselectedAgain;
+    spec.countUnlisted = false;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
         const ApiPage<WsMessageTemplateModel> answer = co_await SelectorQueries::templates(q.page);

@@ -312,13 +312,14 @@ TEST_F(SelectorDialogTest, TemplatesArePagedAndTicksSurvivePages)
                             {QStringLiteral("create_at"), 1767225600 + i}};
     auto o = open(Selectors::templates({8060}, false), 50);
     EXPECT_EQ(view->pager()->pageCount(), 3);
-    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "the preselected template on page 2 counts";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0)) << "the preselected template of page 2 not yet";
     EXPECT_EQ(cell(0, 2), S::d16());
     EXPECT_EQ(cell(1, 2), QStringLiteral("CONBINE"));
     tap(0); // 8001
     next(50);
     EXPECT_EQ(cell(0, 0), QStringLiteral("8051"));
     EXPECT_TRUE(ticked(9)) << "8060 opens ticked on its page";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "8001, and 8060 once its page listed it";
     tap(1); // 8052
     next(20);
     QTest::mouseClick(view->pager()->firstButton(), Qt::LeftButton);
@@ -436,8 +437,10 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
                              {QStringLiteral("update_at"), 0}, {QStringLiteral("public"), false}};
     Selectors::DocumentArgs args;
     args.exts = QStringLiteral("png,jpg");
+    args.preselected = {qint64(95)}; // a file no page lists
     auto o = open(Selectors::documents(args), 3);
     EXPECT_EQ(rowCount(), 3) << "png, jpg and PNG; not the pdf";
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0)) << "a pre-selected file counts once a page lists it";
     choose(0, qint64(7021), 1);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(cell(0, 6), QStringLiteral("Product photos"));
