@@ -630,8 +630,15 @@ void PickerField::setTexts(const QString &label, const QString &hint)
     m_add->setToolTip(label);
     m_hintText = hint;
     m_hint->setText(hint);
+    m_hint->setToolTip(m_hintTip ? PlainTip::of(hint) : QString());
     m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
     m_hintBelow->setVisible(m_single && m_repeatHint && !m_chipTexts.isEmpty() && !m_hintText.isEmpty());
+}
+
+void PickerField::setHintTip(bool tip)
+{
+    m_hintTip = tip;
+    m_hint->setToolTip(m_hintTip ? PlainTip::of(m_hintText) : QString());
 }
 
 void PickerField::setRepeatHint(bool repeat)

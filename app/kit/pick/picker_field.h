@@ -80,6 +80,9 @@ public:
     // A one-record field repeats its hint under the row while it holds a record; a hint that is
     // the field's own text for no record, not one its owner gave, is not repeated.
     void setRepeatHint(bool repeat);
+    // The hint is also its own tool tip, in the language of the moment (the library files'
+    // many-file field).
+    void setHintTip(bool tip);
     void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
     // The tip of the chips' delete marks, fixed in every language; "" for "Delete" in the language
     // of the moment.
@@ -111,6 +114,7 @@ private:
 
     bool m_single;
     bool m_repeatHint = true;
+    bool m_hintTip = false;
     QString m_hintText;
     QLabel *m_label;
     QLabel *m_hint;

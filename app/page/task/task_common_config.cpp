@@ -438,6 +438,7 @@ FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
             // Only a tip the item gives is repeated under a chosen record; the kind's own text is
             // the field's text for nothing chosen.
             made->setRepeatHint(!item.tip.isEmpty());
+            made->setHintTip(TaskFormChoices::hintTipOf(item, single));
             made->setProperty("item", item.name);
             made->addButton()->setProperty("item", item.name);
             texts(made);

@@ -166,9 +166,9 @@ const QList<KindRow> &kindRows()
         {"fbsku", {&S::product, &S::productSel}, {&S::product, &S::productSel}},
         {"contact_group", {&S::contactCategory, &S::a99}, {&S::a98, &S::a100}},
         {"ws_ad", {&S::message, &S::selMessage}, {&S::message, &S::selMessage}},
-        {"file", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
-        {"img", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
-        {"video", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile}},
+        {"file", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile, true}},
+        {"img", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile, true}},
+        {"video", {&S::file, &S::selectAnFile}, {&S::file, &S::selectFile, true}},
         {"android", {}, {&S::a96, &S::a95}},
         {"browser", {&S::a92, &S::a93}, {&S::a96, &S::a95}},
     };
@@ -203,6 +203,11 @@ QString labelOf(const TaskForm &item, bool single)
 QString hintOf(const TaskForm &item, bool single)
 {
     return givenOr(item.tip, textsOf(item.uiType, single).hint);
+}
+
+bool hintTipOf(const TaskForm &item, bool single)
+{
+    return textsOf(item.uiType, single).hintTip;
 }
 
 QString extensionsOf(const QString &uiType, bool single)

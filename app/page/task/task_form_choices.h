@@ -39,12 +39,14 @@ struct Request
 };
 
 // What a selection kind's picker field shows where an item gives no label or tip: the texts of
-// its one-record and its many-record field (a null text shows nothing).
+// its one-record and its many-record field (a null text shows nothing), and whether the hint is
+// also the field's tool tip.
 struct KindTexts
 {
     using Text = QString (*)();
     Text label = nullptr;
     Text hint = nullptr;
+    bool hintTip = false;
 };
 struct KindRow
 {
@@ -57,6 +59,7 @@ const QList<KindRow> &kindRows();
 // given empty text stays empty).
 QString labelOf(const TaskForm &item, bool single);
 QString hintOf(const TaskForm &item, bool single);
+bool hintTipOf(const TaskForm &item, bool single);
 
 // The records the stored ids or digests name, in their order (ids without a record left out):
 // browser devices and phones as the back-end has them, countries from the back-end, categories

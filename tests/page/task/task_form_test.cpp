@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/toggle_switch.h"
+#include "language_switch.h"
 #include "model/fb_sku_model.h"
 #include "model/task_ext.h"
 #include "model/wa_message_ext.h"
@@ -750,6 +751,7 @@ TEST_F(TaskForms, SelectionItemsWithoutTextsShowTheirKindsOwn)
         bool single;
         Text label; // null: nothing shown
         Text hint;
+        bool hintTip = false; // the hint is also the field's tool tip
     } cases[] = {
         {"country", true, &S::country, &S::selectCountry},
         {"country", false, &S::country, &S::selectCountry},
@@ -763,7 +765,8 @@ TEST_F(TaskForms, SelectionItemsWithoutTextsShowTheirKindsOwn)
         {"ws_ad", true, &S::message, &S::selMessage},
         {"ws_ad", false, &S::message, &S::selMessage},
         {"file", true, &S::file, &S::selectAnFile},
-        {"img", false, &S::file, &S::selectFile},
+        {"img", false, &S::file, &S::selectFile, true},
+        {"file", false, &S::file, &S::selectFile, true},
         {"video", true, &S::file, &S::selectAnFile},
         {"android", true, nullptr, nullptr},
         {"android", false, &S::a96, &S::a95},
@@ -792,6 +795,9 @@ TEST_F(TaskForms, SelectionItemsWithoutTextsShowTheirKindsOwn)
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->single(), c.single);
         EXPECT_EQ(field->hintLabel()->text(), c.hint ? c.hint() : QString());
+        EXPECT_EQ(field->hintLabel()->toolTip(), c.hintTip ? c.hint() : QString());
+        if (c.hintTip)
+            MvTest::afterEachSwitch([&] { EXPECT_EQ(field->hintLabel()->toolTip(), c.hint()); });
         if (c.label)
             EXPECT_EQ(captions(form), QStringList{c.label()});
         else
