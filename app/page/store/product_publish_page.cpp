@@ -192,7 +192,8 @@ void ProductPublishPage::buildFields()
         accounts.ownerId = Settings::userId();
         accounts.initial = m_accounts;
         accounts.id = [](const MarketAccount &a) { return QVariant(a.id); };
-        accounts.chip = [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; };
+        // The account's nickname; one without shows none (the device's name is not the account's).
+        accounts.chip = [](const MarketAccount &a) { return a.nick; };
         // Each chip opens with the account's avatar (read off the window's thread the first time).
         accounts.picture = [](const MarketAccount &a) { return AvatarPictures::instance().picture(a.avatar); };
         accounts.picker = [](QVariantList preselected) { return accountPicker(preselected); };

@@ -552,8 +552,13 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     MarketAccount a;
     a.id = 301;
     a.nick = QStringLiteral("Shop");
-    page->setAccounts({a});
-    EXPECT_EQ(page->accountField()->chips(), QStringList{QStringLiteral("Shop")});
+    a.name = QStringLiteral("Device 301");
+    MarketAccount unnamed;
+    unnamed.id = 302;
+    unnamed.name = QStringLiteral("Device 302");
+    page->setAccounts({a, unnamed});
+    EXPECT_EQ(page->accountField()->chips(), (QStringList{QStringLiteral("Shop"), QString()}))
+        << "the nickname; an account without one shows no device's name";
     EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18")}) << "built from the choice kept";
     EXPECT_EQ(page->productField()->chipLines(), QStringList{QStringLiteral("S18")});
 
