@@ -153,8 +153,10 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
     spec.preselected = preselected;
     spec.searchable = false;
     spec.pageSize = 50;
-    // Each load (a page, the refresh button) starts the choice again from the pre-selected ids.
+    // Each load (a page, the refresh button) starts the choice again from the pre-selected ids;
+    // only those it lists are chosen and counted.
     spec.ticks = PickerTicks::PerLoad;
+    spec.countUnlisted = false;
     // The Facebook accounts with a store and a location, in the company's list order; the pager
     // counts the pages while the table holds every one of them.
     spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<MarketAccount>> {

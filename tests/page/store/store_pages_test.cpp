@@ -10,6 +10,7 @@
 #include "kit/list/file_pictures.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/pick/device_statue_select.h"
+#include "kit/pick/picker_view.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
@@ -618,6 +619,25 @@ TEST_F(StorePages, AccountPickerListsEveryCandidateUnderItsColumns)
     EXPECT_EQ(headers, (QStringList{QStringLiteral("ID"), S::account(), S::device(), S::regAt()}));
     EXPECT_EQ(cells, (QStringList{QStringLiteral("301"), QStringLiteral("Shop One"), QStringLiteral("device 301"),
                                   Tools::timestampToStr(1767225600)}));
+
+    // Opened with a candidate and an account that is none (305): only the listed one is chosen,
+    // counted and answered.
+    QWidget host;
+    host.resize(1000, 700);
+    host.show();
+    auto answer = std::make_shared<std::optional<std::optional<QList<MarketAccount>>>>();
+    QCoro::Task<> running = [](QWidget *where, PickerSpec<MarketAccount> asked, auto out) -> QCoro::Task<> {
+        *out = co_await pick(where, std::move(asked));
+    }(&host, ProductPublishPage::accountPicker({qint64(301), qint64(305)}), answer);
+    PickerView *view = host.findChild<PickerView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(0)) << "nothing is chosen before the first load";
+    ASSERT_TRUE(waitUntil([&] { return view->table()->model() && view->table()->model()->rowCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return view->countLabel()->text() == S::selectItem(1); }));
+    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return answer->has_value(); }));
+    ASSERT_TRUE(answer->value().has_value());
+    EXPECT_EQ(MvTest::idsOf(*answer->value()), QList<qint64>{301});
 }
 
 // The account field asks to choose accounts, and opens nothing before a company is known.
