@@ -90,32 +90,61 @@ private:
 
 struct UploadCopy
 {
+    // What kept the file from the served folder; the text is made on the window's thread, in the
+    // interface's language of the moment.
+    enum class Problem {
+        None,
+        Unreadable,
+        NoFolder,
+        NotCopied
+    };
     QString md5;
     QString path;
-    QString error;
+    Problem problem = Problem::None;
+    QString where; // the file, folder or copy the problem names
+
+    QString error() const
+    {
+        switch (problem) {
+        case Problem::None:
+            break;
+        case Problem::Unreadable:
+            return S::fileUnreadableAt(where);
+        case Problem::NoFolder:
+            return S::xlsxFolderFailed(where);
+        case Problem::NotCopied:
+            return S::fileNotCopiedTo(where);
+        }
+        return {};
+    }
 };
 
 // The digest of the picked file and its copy under <cache>/server/files/<md5>/ (off the event loop).
 UploadCopy copyForServer(const QString &picked)
 {
+    using Problem = UploadCopy::Problem;
     UploadCopy out;
     out.md5 = Tools::fileMd5(picked);
     if (out.md5.isEmpty()) {
-        out.error = QStringLiteral("The file cannot be read: %1").arg(picked);
+        out.problem = Problem::Unreadable;
+        out.where = picked;
         return out;
     }
     // Only the file's own name: the folder served to the network holds nothing else.
     const QString name = QFileInfo(picked).fileName();
     const QDir folder(QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/") + out.md5));
     if (!folder.mkpath(QStringLiteral("."))) {
-        out.error = QStringLiteral("The folder cannot be made: %1").arg(folder.path());
+        out.problem = Problem::NoFolder;
+        out.where = folder.path();
         return out;
     }
     out.path = folder.filePath(name);
     if (QFileInfo(out.path) != QFileInfo(picked)) {
         QFile::remove(out.path);
-        if (!QFile::copy(picked, out.path))
-            out.error = QStringLiteral("The file cannot be copied to %1").arg(out.path);
+        if (!QFile::copy(picked, out.path)) {
+            out.problem = Problem::NotCopied;
+            out.where = out.path;
+        }
     }
     return out;
 }
@@ -327,11 +356,11 @@ QCoro::Task<> UploadBoxPage::pickFile()
         const UploadCopy copy = co_await copying;
         if (controller->isCancelled())
             break;
-        if (!copy.error.isEmpty()) {
+        if (copy.problem != UploadCopy::Problem::None) {
             if (self) {
                 m_statue = UploadStatue::fail;
                 redraw();
-                Tools::showFailToast(copy.error, {.context = this});
+                Tools::showFailToast(copy.error(), {.context = this});
             }
             continue;
         }

@@ -111,6 +111,52 @@ TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
     EXPECT_EQ(UploadBoxPage::statueText(Statue::wattingUpload), QStringLiteral("UploadStatue.wattingUpload"));
 }
 
+// A file that cannot be read or put into the served folder is told in the interface's language,
+// naming the file, folder or copy in the way.
+TEST_F(ResourceScreens, AFileKeptFromTheServedFolderIsToldInTheInterfaceLanguage)
+{
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    const QString files = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/"));
+    QDir().mkpath(files);
+
+    const QString missing = QDir(files).filePath(QStringLiteral("../gone.txt"));
+    // A file where the digest's folder belongs.
+    const QByteArray blockedFolder("its folder is taken");
+    const QString folderPicked = writeFile(QStringLiteral("folder.txt"), blockedFolder);
+    const QString folder = files + md5(blockedFolder);
+    QFile(folder).open(QIODevice::WriteOnly);
+    // A folder where the copy belongs.
+    const QByteArray blockedCopy("its copy is taken");
+    const QString copyPicked = writeFile(QStringLiteral("copy.txt"), blockedCopy);
+    const QString copy = files + md5(blockedCopy) + QStringLiteral("/copy.txt");
+    QDir().mkpath(copy);
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir(copy).removeRecursively();
+    });
+
+    struct Case
+    {
+        const char *name;
+        QString picked;
+        QString told;
+    } cases[] = {
+        {"unreadable", missing, S::fileUnreadableAt(missing)},
+        {"folder taken", folderPicked, S::xlsxFolderFailed(QDir(folder).path())},
+        {"copy taken", copyPicked, S::fileNotCopiedTo(copy)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.texts.clear();
+        auto page = box(true, {c.picked});
+        MvTest::waitTask(page->pickFile());
+        EXPECT_EQ(page->done(), 0);
+        EXPECT_EQ(page->statue(), Statue::fail);
+        EXPECT_EQ(toasts.texts, QStringList{c.told});
+    }
+}
+
 TEST_F(ResourceScreens, AKnownDigestOrALocalFileSendsNothingToTheStore)
 {
     const QByteArray bytes("the same content");
