@@ -6,6 +6,7 @@
 #include "contact_form.h"
 #include "contact_texts.h"
 #include "generated/l10n.h"
+#include "kit/list/card_list.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"
@@ -15,53 +16,102 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/box_layouts.h"
-#include "kit/widgets/card_flow.h"
 #include "kit/widgets/plain_tip.h"
 #include "websocket/sync.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::function<void()> remove)
+// A chip: the tag mark in the category's colour in a 30 px slot, the name (cut at 220 with an
+// ellipsis) and the close mark, inside a white rounded frame.
+constexpr int ChipPad = 4;
+constexpr int ChipBorder = 1;
+constexpr int MarkSlot = 30;
+constexpr int NameWidth = 220;
+constexpr int CloseSide = 24;
+constexpr int ChipHeight = 2 * ChipBorder + 2 + MarkSlot + 2;
+
+QFont chipNameFont()
 {
-    auto *chip = new QFrame(parent);
-    chip->setObjectName(QStringLiteral("categoryChip"));
-    Theme::setLook(chip, Theme::Look::CategoryChip);
-    auto *row = BoxLayout::row(chip, {4, 2, 4, 2}, 4);
-    auto *mark = new QLabel(chip);
-    mark->setFixedSize(30, 30);
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setPixmap(Icons::faIcon(Icons::Fa::Tag, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
-    auto *name = new QLabel(chip);
-    name->setObjectName(QStringLiteral("CategoryName")); // the style sheet sizes it; it is cut in that size
-    name->ensurePolished();
-    name->setTextFormat(Qt::PlainText);
-    name->setText(name->fontMetrics().elidedText(category.name, Qt::ElideRight, 220));
-    name->setToolTip(PlainTip::of(category.name));
-    auto *close = new QToolButton(chip);
-    close->setObjectName(QStringLiteral("deleteCategory"));
-    close->setAutoRaise(true);
-    close->setIcon(Icons::faIcon(Icons::Fa::Xmark, 14, Theme::Muted));
-    Tr::toolTip(close, &S::delete_);
-    QObject::connect(close, &QToolButton::clicked, chip, std::move(remove));
-    row->addWidget(mark);
-    row->addWidget(name);
-    row->addWidget(close);
-    return chip;
+    return Theme::pixelFont(Theme::Px::ChipTitle);
 }
+
+QString chipName(const ContactGroupModel &category)
+{
+    return QFontMetrics(chipNameFont()).elidedText(category.name, Qt::ElideRight, NameWidth);
+}
+
+QRect markArea(const QRect &chip)
+{
+    return {chip.left() + ChipBorder + ChipPad, chip.top() + (chip.height() - MarkSlot) / 2, MarkSlot, MarkSlot};
+}
+
+QRect nameArea(const QRect &chip)
+{
+    const int left = markArea(chip).right() + 1 + ChipPad;
+    return {left, chip.top(), ContactCategoryPage::closeArea(chip).left() - ChipPad - left, chip.height()};
+}
+
+class CategoryChipDelegate : public CardDelegate<ContactGroupModel>
+{
+public:
+    // Chips are as wide as their names: no uniform size.
+    CategoryChipDelegate()
+        : CardDelegate<ContactGroupModel>(0)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const ContactGroupModel *category = recordOf(index);
+        const int name = category ? QFontMetrics(chipNameFont()).horizontalAdvance(chipName(*category)) : 0;
+        return {2 * ChipBorder + ChipPad + MarkSlot + ChipPad + name + ChipPad + CloseSide + ChipPad, ChipHeight};
+    }
+
+protected:
+    int cardHeight(const ContactGroupModel &, int) const override { return ChipHeight; }
+
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const ContactGroupModel &category) const override
+    {
+        const QRectF frame = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        p->setPen(QPen(Theme::Line, ChipBorder));
+        p->setBrush(Theme::Surface);
+        p->drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+        const QRect mark = markArea(option.rect);
+        const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+        p->drawPixmap(mark.left() + (MarkSlot - 16) / 2, mark.top() + (MarkSlot - 16) / 2,
+                      Icons::glyphPixmap(Icons::fontAwesome(16), Icons::Fa::Tag, 16,
+                                         ContactTexts::categoryColour(category.color), ratio));
+        p->setFont(chipNameFont());
+        p->setPen(Theme::Ink);
+        p->drawText(nameArea(option.rect), Qt::AlignVCenter | Qt::AlignLeft, chipName(category));
+        const QRect close = ContactCategoryPage::closeArea(option.rect);
+        p->drawPixmap(close.left() + (CloseSide - 14) / 2, close.top() + (CloseSide - 14) / 2,
+                      Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::Xmark, 14, Theme::Muted, ratio));
+    }
+
+    // The close mark tells what it does; the name, cut or not, shows whole.
+    std::optional<QString> cardTip(const QStyleOptionViewItem &option, const ContactGroupModel &category,
+                                   const QPoint &at) const override
+    {
+        if (ContactCategoryPage::closeArea(option.rect).contains(at))
+            return S::delete_();
+        if (nameArea(option.rect).contains(at))
+            return PlainTip::of(category.name);
+        return QString();
+    }
+};
 
 QToolButton *swatch(const QColor &colour, QWidget *parent)
 {
@@ -95,8 +145,11 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     });
     column->addWidget(m_bar);
 
-    m_body = new QStackedWidget(base);
-    auto *empty = new QWidget(m_body);
+    m_chips = new CardList<ContactGroupModel>([](const ContactGroupModel &c) { return QString::number(c.id); },
+                                              new CategoryChipDelegate, base);
+    m_chips->setObjectName(QStringLiteral("categoryChips"));
+    m_chips->wrapIntoRows(5);
+    auto *empty = new QWidget(m_chips);
     auto *emptyRow = new QHBoxLayout(empty);
     auto *picture = new QLabel(empty);
     picture->setPixmap(Icons::faIcon(Icons::Fa::BoxOpen, 120, Theme::Muted).pixmap(120, 120));
@@ -107,16 +160,13 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     emptyRow->addWidget(picture);
     emptyRow->addWidget(emptyText);
     emptyRow->addStretch();
-    m_body->addWidget(empty);
-
-    auto *scroll = new QScrollArea(m_body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_chips = new CardFlow({.gap = 10, .hintWidth = 400}, scroll);
-    m_chips->setObjectName(QStringLiteral("categoryChips"));
-    scroll->setWidget(m_chips);
-    m_body->addWidget(scroll);
-    column->addWidget(m_body, 1);
+    m_chips->setEmptyState(empty);
+    connect(m_chips, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const ContactGroupModel *category = m_chips->recordAt(index);
+        if (category && closeArea(m_chips->view()->visualRect(index)).contains(pos))
+            remove(category->id);
+    });
+    column->addWidget(m_chips, 1);
     stack->addWidget(base);
     stack->setReload([this] { load(0); });
 
@@ -153,17 +203,18 @@ void ContactCategoryPage::add()
 
 void ContactCategoryPage::redraw()
 {
-    qDeleteAll(m_chips->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    for (const ContactGroupModel &category : m_state->categories()) {
-        const qint64 id = category.id;
-        QWidget *chip = categoryChip(category, m_chips, [this, id] { remove(id); });
-        chip->show();
-    }
-    m_chips->updateGeometry();
-    m_chips->resize(m_chips->width(), m_chips->heightForWidth(qMax(1, m_chips->width())));
-    QResizeEvent event(m_chips->size(), m_chips->size());
-    QCoreApplication::sendEvent(m_chips, &event);
-    m_body->setCurrentIndex(m_state->categories().isEmpty() ? 0 : 1);
+    m_chips->setRows(m_state->categories());
+}
+
+QListView *ContactCategoryPage::chips() const
+{
+    return m_chips->view();
+}
+
+QRect ContactCategoryPage::closeArea(const QRect &chip)
+{
+    return {chip.right() - ChipBorder - ChipPad - CloseSide + 1, chip.top() + (chip.height() - CloseSide) / 2,
+            CloseSide, CloseSide};
 }
 
 CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)

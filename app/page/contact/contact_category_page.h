@@ -14,11 +14,14 @@
 class ListBar;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
+class QListView;
+template<typename T>
+class CardList;
 
-// The company's contact categories as coloured chips: "Add" opens the form over the list, the
-// close button of a chip deletes that category. Loads 300 ms after opening (answers up to 600 s
-// old may serve), afresh after Refresh, a delete and the return from the form.
+// The company's contact categories as coloured chips, painted and wrapped into rows (a list of
+// thousands draws only what is in view): "Add" opens the form over the list, the close mark of a
+// chip deletes that category. Loads 300 ms after opening (answers up to 600 s old may serve),
+// afresh after Refresh, a delete and the return from the form.
 class ContactCategoryPage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,9 @@ public:
     explicit ContactCategoryPage(QWidget *parent = nullptr);
 
     const QList<ContactGroupModel> &categories() const { return m_state->categories(); }
+    // The chips' view, and where the close mark of a chip drawn in `chip` lies.
+    QListView *chips() const;
+    static QRect closeArea(const QRect &chip);
     QCoro::Task<> load(qint64 cacheAge);
     QCoro::Task<> remove(qint64 id);
     // Opens the form over the list; the list loads again once the form is closed.
@@ -35,8 +41,7 @@ private:
     void redraw();
 
     ListBar *m_bar = nullptr;
-    QStackedWidget *m_body = nullptr;
-    QWidget *m_chips = nullptr;
+    CardList<ContactGroupModel> *m_chips = nullptr;
     ContactCategoryState *m_state;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

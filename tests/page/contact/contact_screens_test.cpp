@@ -22,12 +22,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -35,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -423,6 +426,48 @@ TEST_F(ContactScreens, CategoriesLoadDeleteAndAddKeepingTheColour)
     const QJsonObject added = table("contact_groups").last();
     EXPECT_EQ(added.value(QStringLiteral("name")).toString(), QStringLiteral("  ")) << "blanks are sent unchanged";
     EXPECT_EQ(added.value(QStringLiteral("color")).toString(), QStringLiteral("FFE91E63"));
+}
+
+// The chips are painted rows of one view, wrapped into rows, however many categories there are;
+// a click on a chip's close mark deletes its category, a click beside it nothing; the mark tells
+// what it does and the name shows whole, as written.
+TEST_F(ContactScreens, CategoryChipsArePaintedAndTheirCloseMarkDeletes)
+{
+    ContactCategoryPage list;
+    list.resize(1200, 600);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.categories().size() == 3; }));
+    QListView *chips = list.chips();
+    ASSERT_TRUE(waitUntil([&] { return chips->isVisible(); }));
+    EXPECT_EQ(chips->model()->rowCount(), 3);
+    EXPECT_TRUE(list.findChildren<QToolButton *>(QStringLiteral("deleteCategory")).isEmpty()) << "no widget per chip";
+    const QRect first = chips->visualRect(chips->model()->index(0, 0));
+    const QRect second = chips->visualRect(chips->model()->index(1, 0));
+    EXPECT_EQ(first.top(), second.top()) << "chips stand side by side";
+    EXPECT_LT(first.right(), second.left());
+
+    const auto tipAt = [&](const QPoint &at) {
+        QHelpEvent help(QEvent::ToolTip, at, chips->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(chips->viewport(), &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    };
+    EXPECT_EQ(tipAt(ContactCategoryPage::closeArea(second).center()), S::delete_());
+    const qint64 secondId = list.categories().at(1).id;
+    const QString secondName = list.categories().at(1).name;
+    EXPECT_EQ(tipAt(QPoint(second.left() + 50, second.center().y())), secondName);
+
+    const int before = int(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/contact_group/del"))).size());
+    QTest::mouseClick(chips->viewport(), Qt::LeftButton, {}, QPoint(second.left() + 50, second.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/contact_group/del"))).size(), before)
+        << "a click on the name deletes nothing";
+    QTest::mouseClick(chips->viewport(), Qt::LeftButton, {}, ContactCategoryPage::closeArea(second).center());
+    ASSERT_TRUE(waitUntil([&] { return list.categories().size() == 2; }));
+    EXPECT_EQ(bodyOf(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/contact_group/del"))).last()),
+              QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{secondId}}}));
+    EXPECT_EQ(chips->model()->rowCount(), 2);
 }
 
 TEST_F(ContactScreens, TagDeleteTakesTheRowsOffAndKeepsTheTotal)
