@@ -33,14 +33,23 @@
 
 namespace {
 
-// A chip: the tag mark in the category's colour in a 30 px slot, the name (cut at 220 with an
-// ellipsis) and the close mark, inside a white rounded frame.
-constexpr int ChipPad = 4;
-constexpr int ChipBorder = 1;
-constexpr int MarkSlot = 30;
-constexpr int NameWidth = 220;
-constexpr int CloseSide = 24;
-constexpr int ChipHeight = 2 * ChipBorder + 2 + MarkSlot + 2;
+// A chip, 36 high inside its 1 px frame: a 30 px slot for the tag mark in the category's colour,
+// the name (cut at 220 with an ellipsis) and a 24 px close mark, 4 apart and 4 from the frame.
+struct ChipParts
+{
+    QRect mark, name, close;
+
+    // The chip's width for a name of that width.
+    static int width(int name) { return 1 + 4 + 30 + 4 + name + 4 + 24 + 4 + 1; }
+    static constexpr int Height = 36;
+
+    explicit ChipParts(const QRect &chip)
+        : mark(chip.left() + 5, chip.top() + (chip.height() - 30) / 2, 30, 30)
+        , close(ContactCategoryPage::closeArea(chip))
+    {
+        name = QRect(mark.right() + 5, chip.top(), close.left() - 4 - (mark.right() + 5), chip.height());
+    }
+};
 
 QFont chipNameFont()
 {
@@ -49,18 +58,7 @@ QFont chipNameFont()
 
 QString chipName(const ContactGroupModel &category)
 {
-    return QFontMetrics(chipNameFont()).elidedText(category.name, Qt::ElideRight, NameWidth);
-}
-
-QRect markArea(const QRect &chip)
-{
-    return {chip.left() + ChipBorder + ChipPad, chip.top() + (chip.height() - MarkSlot) / 2, MarkSlot, MarkSlot};
-}
-
-QRect nameArea(const QRect &chip)
-{
-    const int left = markArea(chip).right() + 1 + ChipPad;
-    return {left, chip.top(), ContactCategoryPage::closeArea(chip).left() - ChipPad - left, chip.height()};
+    return QFontMetrics(chipNameFont()).elidedText(category.name, Qt::ElideRight, 220);
 }
 
 class CategoryChipDelegate : public CardDelegate<ContactGroupModel>
@@ -76,28 +74,27 @@ public:
     {
         const ContactGroupModel *category = recordOf(index);
         const int name = category ? QFontMetrics(chipNameFont()).horizontalAdvance(chipName(*category)) : 0;
-        return {2 * ChipBorder + ChipPad + MarkSlot + ChipPad + name + ChipPad + CloseSide + ChipPad, ChipHeight};
+        return {ChipParts::width(name), ChipParts::Height};
     }
 
 protected:
-    int cardHeight(const ContactGroupModel &, int) const override { return ChipHeight; }
+    int cardHeight(const ContactGroupModel &, int) const override { return ChipParts::Height; }
 
     void paintCard(QPainter *p, const QStyleOptionViewItem &option, const ContactGroupModel &category) const override
     {
         const QRectF frame = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
-        p->setPen(QPen(Theme::Line, ChipBorder));
+        const ChipParts parts(option.rect);
+        p->setPen(QPen(Theme::Line, 1));
         p->setBrush(Theme::Surface);
         p->drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
-        const QRect mark = markArea(option.rect);
         const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-        p->drawPixmap(mark.left() + (MarkSlot - 16) / 2, mark.top() + (MarkSlot - 16) / 2,
+        p->drawPixmap(parts.mark.left() + (parts.mark.width() - 16) / 2, parts.mark.top() + (parts.mark.height() - 16) / 2,
                       Icons::glyphPixmap(Icons::fontAwesome(16), Icons::Fa::Tag, 16,
                                          ContactTexts::categoryColour(category.color), ratio));
         p->setFont(chipNameFont());
         p->setPen(Theme::Ink);
-        p->drawText(nameArea(option.rect), Qt::AlignVCenter | Qt::AlignLeft, chipName(category));
-        const QRect close = ContactCategoryPage::closeArea(option.rect);
-        p->drawPixmap(close.left() + (CloseSide - 14) / 2, close.top() + (CloseSide - 14) / 2,
+        p->drawText(parts.name, Qt::AlignVCenter | Qt::AlignLeft, chipName(category));
+        p->drawPixmap(parts.close.left() + (parts.close.width() - 14) / 2, parts.close.top() + (parts.close.height() - 14) / 2,
                       Icons::glyphPixmap(Icons::fontAwesome(14), Icons::Fa::Xmark, 14, Theme::Muted, ratio));
     }
 
@@ -107,7 +104,7 @@ protected:
     {
         if (ContactCategoryPage::closeArea(option.rect).contains(at))
             return S::delete_();
-        if (nameArea(option.rect).contains(at))
+        if (ChipParts(option.rect).name.contains(at))
             return PlainTip::of(category.name);
         return QString();
     }
@@ -213,8 +210,8 @@ QListView *ContactCategoryPage::chips() const
 
 QRect ContactCategoryPage::closeArea(const QRect &chip)
 {
-    return {chip.right() - ChipBorder - ChipPad - CloseSide + 1, chip.top() + (chip.height() - CloseSide) / 2,
-            CloseSide, CloseSide};
+    // 24 across, 4 from the chip's 1 px frame at its right end.
+    return {chip.right() - 1 - 4 - 24 + 1, chip.top() + (chip.height() - 24) / 2, 24, 24};
 }
 
 CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
