@@ -262,12 +262,14 @@ QByteArray whatsappBusinessMark()
         "</svg>\n");
 }
 
-// The pictures of a template header's media: grey marks on a clear ground, 64 across.
-QByteArray mediaPicture(const char *shapes)
+// A square picture `side` across holding the shapes: the media of a template header (grey marks,
+// 64 across) and the platform marks (white shapes, 24 across, which the screens draw in the colour
+// of the mark they stand for), each on a clear ground.
+QByteArray squarePicture(int side, const char *shapes)
 {
-    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
-                             "viewBox=\"0 0 64 64\">\n")
-           + QByteArray(shapes) + QByteArrayLiteral("</svg>\n");
+    const QByteArray size = QByteArray::number(side);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size + "\" viewBox=\"0 0 "
+           + size + " " + size + "\">\n" + QByteArray(shapes) + "</svg>\n";
 }
 
 // A framed landscape: a sun over two hills.
@@ -290,15 +292,6 @@ constexpr const char *LocationShapes =
     "  <path d=\"M32 4a18 18 0 0 0-18 18c0 14 18 38 18 38s18-24 18-38A18 18 0 0 0 32 4z\" "
     "fill=\"#8696a0\"/>\n"
     "  <circle cx=\"32\" cy=\"22\" r=\"7\" fill=\"#ffffff\"/>\n";
-
-// The platform marks: white shapes on a clear ground, 24 across; the screens draw them in the
-// colour of the mark they stand for.
-QByteArray platformMark(const char *shapes)
-{
-    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
-                             "viewBox=\"0 0 24 24\">\n")
-           + QByteArray(shapes) + QByteArrayLiteral("</svg>\n");
-}
 
 // X: a broad stroke falling to the right, crossed by a thin one.
 constexpr const char *XMarkShapes =
@@ -344,13 +337,13 @@ int main(int argc, char **argv)
     ok = leaf().save(out.filePath(QStringLiteral("img/leaf.png"))) && ok;
     ok = adsLight().save(out.filePath(QStringLiteral("img/ads_light.png"))) && ok;
     ok = writeFile(out.filePath(QStringLiteral("img/whatsapp-business.svg")), whatsappBusinessMark()) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/wa_img.svg")), mediaPicture(PictureShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/wa_video.svg")), mediaPicture(VideoShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/wa_doc.svg")), mediaPicture(DocumentShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/wa_location.svg")), mediaPicture(LocationShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/mark_x.svg")), platformMark(XMarkShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/mark_tiktok.svg")), platformMark(TikTokMarkShapes)) && ok;
-    ok = writeFile(out.filePath(QStringLiteral("img/mark_threads.svg")), platformMark(ThreadsMarkShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_img.svg")), squarePicture(64, PictureShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_video.svg")), squarePicture(64, VideoShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_doc.svg")), squarePicture(64, DocumentShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/wa_location.svg")), squarePicture(64, LocationShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_x.svg")), squarePicture(24, XMarkShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_tiktok.svg")), squarePicture(24, TikTokMarkShapes)) && ok;
+    ok = writeFile(out.filePath(QStringLiteral("img/mark_threads.svg")), squarePicture(24, ThreadsMarkShapes)) && ok;
     for (int index = 0; index <= 999; ++index)
         ok = profileIcon(index).save(out.filePath(QStringLiteral("icon/%1.png").arg(index))) && ok;
     ok = browserIcon().save(out.filePath(QStringLiteral("icon/browser.png"))) && ok;
