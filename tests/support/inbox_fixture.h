@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <plugin_registry.h>
@@ -101,13 +102,14 @@ inline ::testing::AssertionResult composerWhiteUnderARule(InboxComposer &compose
 
 // Whether the composer's send-language picker is at most 110 wide, its entries the language's
 // name and its code in brackets without a blank in front, at 13 points in the box and in its list
-// under the theme's sheet, which sizes every text.
+// under the theme's sheet, which sizes every text, and in the closed box whole or cut with an
+// ellipsis.
 inline ::testing::AssertionResult sendLanguagesAt13(InboxComposer &composer)
 {
     const QString before = qApp->styleSheet();
     qApp->setStyleSheet(Theme::styleSheet());
     const auto restore = qScopeGuard([before] { qApp->setStyleSheet(before); });
-    QComboBox *language = composer.languageBox();
+    ElidedComboBox *language = composer.languageBox();
     if (language->count() == 0)
         return ::testing::AssertionFailure() << "no languages";
     if (language->maximumWidth() > 110)
@@ -120,6 +122,23 @@ inline ::testing::AssertionResult sendLanguagesAt13(InboxComposer &composer)
     if (language->font().pointSize() != 13 || language->view()->font().pointSize() != 13)
         return ::testing::AssertionFailure() << "entries at " << language->font().pointSize() << " and "
                                              << language->view()->font().pointSize() << " points";
+    // At its width a name too long for the closed box ends in an ellipsis, never cut by its edge.
+    const int chosen = language->currentIndex();
+    const auto back = qScopeGuard([language, chosen] { language->setCurrentIndex(chosen); });
+    language->resize(language->maximumWidth(), language->sizeHint().height());
+    QStyleOptionComboBox option;
+    option.initFrom(language);
+    const int room =
+        language->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, language).width();
+    for (int row = 0; row < language->count(); ++row) {
+        language->setCurrentIndex(row);
+        const QString shown = language->shownText();
+        if (shown != language->itemText(row) && !shown.endsWith(QChar(0x2026)))
+            return ::testing::AssertionFailure() << language->itemText(row).toStdString() << " shows as "
+                                                 << shown.toStdString();
+        if (language->fontMetrics().horizontalAdvance(shown) > room)
+            return ::testing::AssertionFailure() << shown.toStdString() << " is wider than the box's " << room;
+    }
     return ::testing::AssertionSuccess();
 }
 

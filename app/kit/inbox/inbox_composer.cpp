@@ -110,7 +110,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_emoji(ChatIcons::button(Icons::Fa::FaceSmile, m_toolItems))
     , m_shot(ChatIcons::button(Icons::Fa::Desktop, m_toolItems))
     , m_picture(ChatIcons::button(Icons::Fa::Image, m_toolItems))
-    , m_language(new QComboBox(m_toolItems))
+    , m_language(new ElidedComboBox(m_toolItems))
     , m_translate(new ToggleSwitch(m_toolItems))
     , m_send(new QPushButton(m_toolItems))
     , m_field(new QPlainTextEdit(this))

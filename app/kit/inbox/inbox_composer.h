@@ -7,6 +7,7 @@
 #include "inbox_shell_spec.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/region_capture.h"
+#include "kit/widgets/elided_combo_box.h"
 #include "util/store/settings_key.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,6 @@
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QScreen;
@@ -38,7 +38,7 @@ public:
     // The send button's label while a send is on its way (phase: the step of its motion).
     static QString waitingDots(int phase);
     QCheckBox *translateSwitch() const { return m_translate; }
-    QComboBox *languageBox() const { return m_language; }
+    ElidedComboBox *languageBox() const { return m_language; }
     QWidget *toolRow() const { return m_tools; }
     void append(const QString &text);
     // Shows the shared text as stored (at once; the key's own notice follows later).
@@ -105,7 +105,7 @@ private:
     QPushButton *m_shot;
     QPushButton *m_picture;
     QPushButton *m_file = nullptr;
-    QComboBox *m_language;
+    ElidedComboBox *m_language;
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;

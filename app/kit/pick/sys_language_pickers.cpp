@@ -10,8 +10,6 @@
 #include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
 namespace {
 
@@ -26,7 +24,7 @@ Settings::Key<QString> languageSetting(SysLanguages::Conversation kind, const QS
 } // namespace
 
 LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &id, QWidget *parent)
-    : QComboBox(parent)
+    : ElidedComboBox(parent)
     , m_kind(kind)
     , m_id(id)
 {
@@ -83,25 +81,7 @@ bool LanguagePicker::event(QEvent *event)
 {
     if (m_tip)
         m_tip->track(event, this, m_tipMessage);
-    return QComboBox::event(event);
-}
-
-QString LanguagePicker::shownText() const
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
-}
-
-void LanguagePicker::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = shownText();
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    return ElidedComboBox::event(event);
 }
 
 TrLanguage LanguagePicker::selected() const

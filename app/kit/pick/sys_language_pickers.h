@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/widgets/elided_combo_box.h"
 #include "util/tables/sys_languages.h"
-
-#include <QComboBox>
 
 class SysTipPopup;
 
@@ -14,22 +13,18 @@ class SysTipPopup;
 // conversation's translation requested (reqTranslateChat and its kin, not awaited), so the request
 // already sees the new language. The names follow the interface language. Resting the pointer on
 // the box shows the chosen language's name in the application's tip, 20 below it.
-class LanguagePicker : public QComboBox
+class LanguagePicker : public ElidedComboBox
 {
 public:
     LanguagePicker(SysLanguages::Conversation kind, const QString &id, QWidget *parent = nullptr);
 
     TrLanguage selected() const;
-    // The chosen row's text as the closed box shows it: whole, or cut with an ellipsis where the
-    // narrow box has no room for it (never cut by the arrow).
-    QString shownText() const;
     // The tip's message (the chosen language's name) and the tip's window while it shows.
     QString tipMessage() const;
     QWidget *tip() const;
 
 protected:
     bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void pick(int index);
