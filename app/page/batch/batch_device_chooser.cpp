@@ -516,9 +516,12 @@ void BatchDeviceChooser::retranslate()
         m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
-    // A label's name as written: an "&" in it is no shortcut.
-    m_labelButton->setText(m_spec.chooser.multiLabel ? S::label()
-                                                     : Tools::menuText(BatchRules::labelName(m_devices.phoneLabel())));
+    // A label's name as written: an "&" in it is no shortcut. With no label chosen the button is its
+    // icon alone, without the room of a text.
+    const QString label = m_spec.chooser.multiLabel ? S::label()
+                                                    : Tools::menuText(BatchRules::labelName(m_devices.phoneLabel()));
+    m_labelButton->setText(label);
+    m_labelButton->setToolButtonStyle(label.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     m_view->viewport()->update();
     redrawHeader();
 }

@@ -205,7 +205,7 @@ TEST_F(PhoneScreens, HomeCommentSwitchesShareARow)
 }
 
 // The phone label chosen in the filter shows on its button as written, an "&" in it no shortcut,
-// and stays so after a language switch.
+// and stays so after a language switch; with none chosen the button is its icon alone.
 TEST_F(PhoneScreens, TheChosenLabelShowsAsWritten)
 {
     LabelModel label;
@@ -214,6 +214,13 @@ TEST_F(PhoneScreens, TheChosenLabelShowsAsWritten)
     Boxes::labels().put(label.id, label);
     BatchFrame *frame = fromJobList(QStringLiteral("DEZE_INSTAGRAM_HOME_COMMENT"), S::betchTaskAddPhone());
     ASSERT_NE(frame, nullptr);
+    // With no label chosen the button is as wide as its icon alone, keeping no room for a text.
+    QToolButton *button = frame->chooser()->labelButton();
+    QToolButton bare;
+    bare.setIcon(button->icon());
+    bare.setIconSize(button->iconSize());
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->sizeHint().width(), bare.sizeHint().width());
     frame->chooser()->openLabelFilter();
     auto *popup = frame->chooser()->findChild<ChoicePopup *>();
     ASSERT_NE(popup, nullptr);
@@ -222,11 +229,12 @@ TEST_F(PhoneScreens, TheChosenLabelShowsAsWritten)
         list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, label.name, 1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
-    QToolButton *button = frame->chooser()->labelButton();
     ASSERT_TRUE(waitUntil([&] { return button->text() != S::selAll() && !button->text().isEmpty(); }));
     MvTest::afterEachSwitch([&] {
         EXPECT_EQ(button->text(), QStringLiteral("Rock && Roll"));
         EXPECT_EQ(QKeySequence::mnemonic(button->text()), QKeySequence());
+        EXPECT_GT(button->sizeHint().width(), bare.sizeHint().width() + button->fontMetrics().horizontalAdvance(u'R'))
+            << "the name stands beside the icon";
     });
 }
 
