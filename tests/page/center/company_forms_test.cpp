@@ -27,6 +27,11 @@ TEST(CompanyFormsRule, NewPasswords)
         {QStringLiteral("abcdef"), S::a63()},
         {QStringLiteral("123456"), S::a63()},
         {QStringLiteral("abc 123"), S::a63()},
+        // A blank of any script is a blank: the ideographic space of a Chinese keyboard, the
+        // no-break space of a pasted text, a tab.
+        {QStringLiteral("abc\u3000123"), S::a63()},
+        {QStringLiteral("abc\u00a0123"), S::a63()},
+        {QStringLiteral("abc\t123"), S::a63()},
         {QStringLiteral("ab12c"), S::a63()},
         {QStringLiteral("pässw0rd"), QString()}, // other characters are allowed
         {QString(), S::pifm()},
