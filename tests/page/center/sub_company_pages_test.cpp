@@ -22,7 +22,8 @@ namespace {
 TEST(SubCompanyRules, AdminAccountNames)
 {
     const std::pair<const char *, bool> cases[] = {{"abc", false}, {"ab_c-1234567890Z", true}, {"ab_c-1234567890Zx", false},
-                                                   {"ab.cd", false}, {"ab cd", false}, {"team", true}};
+                                                   {"ab.cd", false}, {"ab cd", false}, {"team", true},
+                                                   {"team\n", false}};
     for (const auto &[name, ok] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(SubCompanies::accountNameAcceptable(QString::fromLatin1(name)), ok);

@@ -24,7 +24,8 @@ bool mayManage()
 
 bool accountNameAcceptable(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_-]{4,16}$"));
+    // The end is "\z": a "$" would also let a line break at the end through.
+    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_-]{4,16}\\z"));
     return pattern.match(name).hasMatch();
 }
 
