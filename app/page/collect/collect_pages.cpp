@@ -961,16 +961,16 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         root->addWidget(m_job, 1);
     }
     followDevice();
+    // The company queue's id 0 is a browser device's id like any other: the box may hold it.
     if (deviceId != 0 && kind.isAndroid)
         Boxes::phones().listen({deviceId}, this, [this] { followDevice(); });
-    else if (deviceId != 0)
+    else if (!kind.isAndroid)
         Boxes::browsers().listen({deviceId}, this, [this] { followDevice(); });
 }
 
 void CollectShellPage::followDevice()
 {
-    const std::optional<BrowserModel> device = m_id != 0 && !m_kind.isAndroid ? Boxes::browsers().find(m_id)
-                                                                               : std::nullopt;
+    const std::optional<BrowserModel> device = !m_kind.isAndroid ? Boxes::browsers().find(m_id) : std::nullopt;
     // A phone's kind looks its id up among the phones, a browser kind among the browser devices.
     m_device = device;
     const std::optional<AndroidModel> phone = m_id != 0 && m_kind.isAndroid ? Boxes::phones().find(m_id) : std::nullopt;

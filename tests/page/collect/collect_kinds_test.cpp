@@ -768,9 +768,16 @@ TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
     Boxes::browsers().remove(device);
     ASSERT_TRUE(waitUntil([&] { return !shell.taskButton()->isVisible(); }));
 
+    // The company queue's id 0 is looked up like any other: offered only while the box holds it.
+    Boxes::browsers().remove(0);
     CollectShellPage company(*kind, 0, clock.clock());
     company.show();
     EXPECT_FALSE(company.taskButton()->isVisible());
+    model.id = 0;
+    Boxes::browsers().put(0, model);
+    ASSERT_TRUE(waitUntil([&] { return company.taskButton()->isVisible(); }));
+    Boxes::browsers().remove(0);
+    ASSERT_TRUE(waitUntil([&] { return !company.taskButton()->isVisible(); }));
 }
 
 // Settings edits come a key stroke at a time: one save once they rest, of the last text; an edit
