@@ -7,6 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "model/record_json_text.h"
+#include "model/wa_message_send.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_wa.h"
 #include "util/store/settings.h"
@@ -33,14 +34,14 @@ struct TranslateRequest
               MV_FIELD(chatId, "chat_id", -1))
 };
 
+// The template's own keys; its components follow them, each written in its record's key order.
 struct TemplateAddRequest
 {
     QString name;
     QString language;
     QString category;
-    QJsonValue components; // the provider's component array, as it is
     MV_RECORD(TemplateAddRequest, 0, MV_FIELD(name, "name", -1), MV_FIELD(language, "language", -1),
-              MV_FIELD(category, "category", -1), MV_FIELD(components, "components", -1))
+              MV_FIELD(category, "category", -1))
 };
 
 // A list whose count is its own length.
@@ -144,12 +145,14 @@ QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateListAll(qint64 cTime)
     co_return templates;
 }
 
-QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components, qint64 accountId, QString language,
-                                        QString name)
+QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, WaTemplateComponents components, qint64 accountId,
+                                        QString language, QString name)
 {
     Api::Request request;
     request.path = Api::path("/bus/wa_api/template/add", accountId);
-    request.jsonBytes = Record::toJsonText(TemplateAddRequest{name, language, category, components});
+    QByteArray body = Record::toJsonText(TemplateAddRequest{name, language, category});
+    body.chop(1); // the closing brace, after which the components come
+    request.jsonBytes = body + ",\"components\":" + components.writeText() + '}';
     // The provider reviews the template while the back-end waits.
     return Api::postPlainSlow(std::move(request), 600s);
 }
@@ -166,7 +169,18 @@ QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId)
 
 QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId)
 {
-    return Api::postPlainSlow(Api::path("/bus/wa_api/send", accountId), 360s, send);
+    Api::Request request;
+    request.path = Api::path("/bus/wa_api/send", accountId);
+    // The keys go out in the request's order, nested ones too (a JSON object would sort them),
+    // where the request is exactly what a send request writes; any other goes as it is.
+    request.body = send;
+    try {
+        const WaSendRequest typed = Record::fromJson<WaSendRequest>(send);
+        if (Record::toJson(typed) == send)
+            request.jsonBytes = Record::toJsonText(typed);
+    } catch (const Record::RecordError &) {
+    }
+    return Api::postPlainSlow(std::move(request), 360s);
 }
 
 } // namespace BusApi

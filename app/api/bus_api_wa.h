@@ -5,6 +5,7 @@
 #include "api_result.h"
 #include "model/cs_msg_model.h"
 #include "model/wa_api_model.h"
+#include "model/wa_template_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
@@ -31,8 +32,8 @@ QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateList(qint64 accountId, qint64 sec 
 // Puts every template into the box `waTemplate` under "<account id>_<name>" (not when answered
 // from the cache).
 QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateListAll(qint64 cTime);
-QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components, qint64 accountId, QString language,
-                                        QString name);
+QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, WaTemplateComponents components, qint64 accountId,
+                                        QString language, QString name);
 QCoro::Task<ApiResult> apiWaTemplateSync(qint64 accountId);
 QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId);
 // The send object ({from, to, body}) goes as it is.

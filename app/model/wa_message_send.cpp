@@ -43,10 +43,5 @@ std::optional<WaMessageSend> WaMessageSend::readContent(const QString &content)
 
 QJsonObject waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body)
 {
-    QJsonArray recipients;
-    for (const QString &n : to)
-        recipients.append(n);
-    return {{QStringLiteral("from"), fromNumber},
-            {QStringLiteral("to"), recipients},
-            {QStringLiteral("body"), Record::toJson(body)}};
+    return Record::toJson(WaSendRequest{fromNumber, to, body});
 }

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -107,4 +108,16 @@ struct WaMessageSend
 
 // The request both senders post to "/bus/wa_api/send/<account id>": the sender number's digits,
 // the recipients' digits (no "+") and the body, in that key order.
+struct WaSendRequest
+{
+    QString from;
+    QStringList to;
+    WaMessageSend body;
+
+    MV_RECORD(WaSendRequest, 0,
+              MV_FIELD(from, "from", -1, Record::Required | Record::Strict),
+              MV_FIELD(to, "to", -1, Record::Required | Record::Strict),
+              MV_FIELD(body, "body", -1, Record::Required | Record::Strict))
+};
+
 QJsonObject waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body);

@@ -76,13 +76,18 @@ TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
          QStringLiteral("/bus/wa_api/number/del/12"), {}, 0},
         {"template add",
          outcome([] {
-             return BusApi::apiWaTemplateAdd(QStringLiteral("MARKETING"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}},
-                                             1, QStringLiteral("en"), QStringLiteral("autumn"));
+             WaTemplateComponents components;
+             components.body.text = QStringLiteral("Autumn");
+             return BusApi::apiWaTemplateAdd(QStringLiteral("MARKETING"), components, 1, QStringLiteral("en"),
+                                             QStringLiteral("autumn"));
          }),
          Post, QStringLiteral("/bus/wa_api/template/add/1"),
          QJsonObject{{QStringLiteral("name"), QStringLiteral("autumn")}, {QStringLiteral("language"), QStringLiteral("en")},
                      {QStringLiteral("category"), QStringLiteral("MARKETING")},
-                     {QStringLiteral("components"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}}}},
+                     {QStringLiteral("components"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")},
+                                             {QStringLiteral("text"), QStringLiteral("Autumn")},
+                                             {QStringLiteral("example"), QJsonValue::Null}}}}},
          0},
         {"template sync", outcome([] { return BusApi::apiWaTemplateSync(1); }), Post,
          QStringLiteral("/bus/wa_api/template/sync/1"), {}, 0},

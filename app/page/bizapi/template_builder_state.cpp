@@ -10,11 +10,10 @@
 
 namespace {
 
-QCoro::Task<ApiResult> addAndSync(QString category, QJsonObject request, qint64 account, QString name)
+QCoro::Task<ApiResult> addAndSync(QString category, WaTemplateComponents components, qint64 account, QString language,
+                                  QString name)
 {
-    const ApiResult added = co_await BusApi::apiWaTemplateAdd(category, request.value(QStringLiteral("components")).toArray(),
-                                                              account, request.value(QStringLiteral("language")).toString(),
-                                                              name);
+    const ApiResult added = co_await BusApi::apiWaTemplateAdd(category, std::move(components), account, language, name);
     if (added.ok)
         co_await BusApi::apiWaTemplateSync(account);
     co_return added;
@@ -38,5 +37,5 @@ std::optional<QString> WaTemplateBuilderState::refusal() const
 
 QCoro::Task<ApiResult> WaTemplateBuilderState::submit() const
 {
-    return addAndSync(m_category, m_draft.request(m_category), m_account, m_draft.name);
+    return addAndSync(m_category, m_draft.components(), m_account, m_draft.languageCode(), m_draft.name);
 }

@@ -176,10 +176,15 @@ WaTemplateComponents WaTemplateDraft::components() const
     return {header(), body(), footerComponent(), buttons()};
 }
 
+QString WaTemplateDraft::languageCode() const
+{
+    return QString::fromLatin1(waTemplateLanguages().at(languageIndex).code);
+}
+
 QJsonObject WaTemplateDraft::request(const QString &category) const
 {
     return {{QStringLiteral("name"), name},
-            {QStringLiteral("language"), QString::fromLatin1(waTemplateLanguages().at(languageIndex).code)},
+            {QStringLiteral("language"), languageCode()},
             {QStringLiteral("category"), category},
             {QStringLiteral("components"), components().write()}};
 }

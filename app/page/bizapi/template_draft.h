@@ -63,6 +63,8 @@ public:
     std::optional<WaMarktingButtons> buttons() const;
     WaTemplateComponents components() const;
 
+    // The code of the chosen language, as the submission names it ("en").
+    QString languageCode() const;
     // Whether the submission may go: a name and a body text.
     bool complete() const { return !name.isEmpty() && !m_body.isEmpty(); }
     // The submission's body: name, language, category and the components.

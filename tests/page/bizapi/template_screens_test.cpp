@@ -280,14 +280,17 @@ TEST_F(TemplateScreens, BuilderSubmitsWhatItShows)
     ASSERT_TRUE(waitUntil([&] { return !open; })) << "closed after the submission";
     const QList<Standin::LoggedRequest> added = posts(QStringLiteral("/bus/wa_api/template/add/1"));
     ASSERT_EQ(added.size(), 2);
-    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(added.last().body).object()),
-              screenJson(R"({"name":"spring_sale_2","language":"de","category":"MARKETING","components":[)"
-                   R"({"type":"HEADER","format":"text","text":"Hello {{1}}","example":{"header_handle":null,"header_text":["Dana"],"header_url":null}},)"
-                   R"({"type":"BODY","text":"Hi {{1}}{{2}} off","example":{"body_text":[["Dana","20%"]]}},)"
-                   R"({"type":"FOOTER","text":"Morvane Shop"},)"
-                   R"({"type":"BUTTONS","buttons":[)"
-                   R"({"type":"PHONE_NUMBER","text":"Call us","url":null,"phone_number":"+15555550100","example":null},)"
-                   R"({"type":"URL","text":"Shop","url":"https://shop.example/o/{{1}}","phone_number":null,"example":null}]}]})"));
+    const char *const addedText =
+        R"({"name":"spring_sale_2","language":"de","category":"MARKETING","components":[)"
+        R"({"type":"HEADER","format":"text","text":"Hello {{1}}","example":{"header_handle":null,"header_text":["Dana"],"header_url":null}},)"
+        R"({"type":"BODY","text":"Hi {{1}}{{2}} off","example":{"body_text":[["Dana","20%"]]}},)"
+        R"({"type":"FOOTER","text":"Morvane Shop"},)"
+        R"({"type":"BUTTONS","buttons":[)"
+        R"({"type":"PHONE_NUMBER","text":"Call us","url":null,"phone_number":"+15555550100","example":null},)"
+        R"({"type":"URL","text":"Shop","url":"https://shop.example/o/{{1}}","phone_number":null,"example":null}]}]})";
+    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(added.last().body).object()), screenJson(addedText));
+    // Every key in its record's order, the components' own keys too.
+    EXPECT_EQ(added.last().body, QByteArray(addedText));
     EXPECT_EQ(posts(QStringLiteral("/bus/wa_api/template/sync/1")).size(), 1);
     ASSERT_TRUE(waitUntil([&] { return gets(QStringLiteral("/bus/wa_api/template/list/1")) > listed; })) << "the list is read again";
     ASSERT_TRUE(waitUntil([&] {
@@ -384,15 +387,18 @@ TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
     ASSERT_TRUE(waitUntil([&] { return home->sending() == 0; }));
     const QList<Standin::LoggedRequest> sent = posts(QStringLiteral("/bus/wa_api/send/1"));
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(sent.first().body).object()),
-              screenJson(R"({"from":"15555550170","to":["15555550180","15555550181"],"body":{"type":"template","template":)"
-                   R"({"name":"promo","language":"en","components":[)"
-                   R"({"type":"header","parameters":[{"type":"text","text":"Dana","image":null,"video":null,"document":null}]},)"
-                   R"({"type":"body","parameters":[{"type":"text","text":"30%","image":null,"video":null,"document":null},)"
-                   R"({"type":"text","text":"Monday","image":null,"video":null,"document":null}]},)"
-                   R"({"type":"button","parameters":[{"type":"text","text":"o/42","image":null,"video":null,"document":null}]}]},)"
-                   R"("text":null,"image":null,"video":null,"document":null,"audio":null,"sticker":null}})"))
+    const char *const sentText =
+        R"({"from":"15555550170","to":["15555550180","15555550181"],"body":{"type":"template","template":)"
+        R"({"name":"promo","language":"en","components":[)"
+        R"({"type":"header","parameters":[{"type":"text","text":"Dana","image":null,"video":null,"document":null}]},)"
+        R"({"type":"body","parameters":[{"type":"text","text":"30%","image":null,"video":null,"document":null},)"
+        R"({"type":"text","text":"Monday","image":null,"video":null,"document":null}]},)"
+        R"({"type":"button","parameters":[{"type":"text","text":"o/42","image":null,"video":null,"document":null}]}]},)"
+        R"("text":null,"image":null,"video":null,"document":null,"audio":null,"sticker":null}})";
+    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(sent.first().body).object()), screenJson(sentText))
         << sent.first().body.toStdString();
+    // From, to and body, in that order, and every key of the body in its record's order.
+    EXPECT_EQ(sent.first().body, QByteArray(sentText));
     EXPECT_EQ(home->recipients()->toPlainText(), QStringLiteral("1555 abc")) << "only what was not sent stays";
     EXPECT_TRUE(waitUntil([&] {
         return toasts.texts.contains(QStringLiteral("The message batch sending task is created successfully, and the system will "
