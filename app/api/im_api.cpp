@@ -8,6 +8,7 @@
 #include "api_read.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
 
 namespace ImApi {
@@ -71,10 +72,22 @@ QCoro::Task<ApiValue<qint64>> apiBrowserRiskBlockNum(qint64 browserId)
                              Api::integer);
 }
 
+namespace {
+
+// The device and its rules; the rules' keys go out in the record's order.
+struct RiskConfigRequest
+{
+    qint64 bid = 0;
+    BrowserRiskConfigModel config;
+    MV_RECORD(RiskConfigRequest, 0, MV_FIELD(bid, "bid", -1), MV_FIELD(config, "config", -1))
+};
+
+} // namespace
+
 QCoro::Task<ApiResult> apiBrowserRiskBlockConfigUpdate(qint64 browserId, BrowserRiskConfigModel limits)
 {
-    const QJsonObject body{{QStringLiteral("bid"), browserId}, {QStringLiteral("config"), Record::toJson(limits)}};
-    co_return co_await Api::postPlain(QStringLiteral("/common/browser/risk_config"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/common/browser/risk_config"),
+                                      Record::toJsonText(RiskConfigRequest{browserId, std::move(limits)}));
 }
 
 QCoro::Task<ApiResult> apiBrowserMsgDuringMod(qint64 browserId, qint64 seconds)

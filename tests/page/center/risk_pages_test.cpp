@@ -60,6 +60,15 @@ protected:
         return out;
     }
 
+    QByteArray lastBody() const
+    {
+        QByteArray out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path == apiPath(QStringLiteral("/common/browser/risk_config")))
+                out = r.body;
+        return out;
+    }
+
     int saves() const
     {
         int n = 0;
@@ -84,6 +93,14 @@ TEST_F(RiskPages, TheRulesShowThePlatformsKindsAndSaveEveryKey)
         ASSERT_TRUE(waitUntil([&] { return saves() == 1; }));
         EXPECT_EQ(lastConfig().value(QLatin1String("config")).toObject().size(), 26);
         EXPECT_EQ(lastConfig().value(QLatin1String("bid")).toInteger(), 302);
+        // The device, then its rules, each kind's count before its interval in the record's order.
+        EXPECT_EQ(lastBody(),
+                  QByteArray(R"({"bid":302,"config":{"search":3,"search_during":300,"send":2,"send_during":10800,)"
+                             R"("group_query":3,"group_query_during":3600,"thumb_query":5,"thumb_query_during":3600,)"
+                             R"("comment":2,"comment_during":7200,"comment_query":5,"comment_query_during":3600,)"
+                             R"("publish":1,"publish_during":86400,"thumb":3,"thumb_during":3600,"follow":2,)"
+                             R"("follow_during":3600,"follow_query":5,"follow_query_during":3600,"collect":3,)"
+                             R"("collect_during":3600,"vote":3,"vote_during":3600,"home_query":500,"home_query_during":15}})"));
     }
 
     BrowserRiskRulePage page(301);
