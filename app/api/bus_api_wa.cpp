@@ -167,19 +167,12 @@ QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId)
     return Api::postPlain(Api::path("/bus/wa_api/template/del", templateId));
 }
 
-QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId)
+QCoro::Task<ApiResult> apiWaTemplateSend(WaSendRequest send, qint64 accountId)
 {
     Api::Request request;
     request.path = Api::path("/bus/wa_api/send", accountId);
-    // The keys go out in the request's order, nested ones too (a JSON object would sort them),
-    // where the request is exactly what a send request writes; any other goes as it is.
-    request.body = send;
-    try {
-        const WaSendRequest typed = Record::fromJson<WaSendRequest>(send);
-        if (Record::toJson(typed) == send)
-            request.jsonBytes = Record::toJsonText(typed);
-    } catch (const Record::RecordError &) {
-    }
+    // The keys go out in the record's order, nested ones too (a JSON object would sort them).
+    request.jsonBytes = Record::toJsonText(send);
     return Api::postPlainSlow(std::move(request), 360s);
 }
 

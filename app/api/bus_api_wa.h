@@ -5,6 +5,7 @@
 #include "api_result.h"
 #include "model/cs_msg_model.h"
 #include "model/wa_api_model.h"
+#include "model/wa_message_send.h"
 #include "model/wa_template_model.h"
 
 #include <QCoro/QCoroTask>
@@ -36,7 +37,7 @@ QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, WaTemplateComponents c
                                         QString language, QString name);
 QCoro::Task<ApiResult> apiWaTemplateSync(qint64 accountId);
 QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId);
-// The send object ({from, to, body}) goes as it is.
-QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId);
+// The send request ({from, to, body}) in its keys' order.
+QCoro::Task<ApiResult> apiWaTemplateSend(WaSendRequest send, qint64 accountId);
 
 } // namespace BusApi

@@ -41,7 +41,7 @@ std::optional<WaMessageSend> WaMessageSend::readContent(const QString &content)
     return Record::fromJsonText<WaMessageSend>(content);
 }
 
-QJsonObject waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body)
+WaSendRequest waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body)
 {
-    return Record::toJson(WaSendRequest{fromNumber, to, body});
+    return {fromNumber, to, body};
 }

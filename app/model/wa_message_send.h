@@ -120,4 +120,4 @@ struct WaSendRequest
               MV_FIELD(body, "body", -1, Record::Required | Record::Strict))
 };
 
-QJsonObject waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body);
+WaSendRequest waSendRequest(const QString &fromNumber, const QStringList &to, const WaMessageSend &body);

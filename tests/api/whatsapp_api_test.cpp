@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api/bus_api_wa.h"
 #include "api/whatsapp_api.h"
+#include "model/record_json_text.h"
 #include "util/log/logger.h"
 
 #include <QFile>
@@ -95,15 +96,18 @@ TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
          QStringLiteral("/bus/wa_api/template/del/2"), {}, 0},
         {"send",
          outcome([] {
-             return BusApi::apiWaTemplateSend(QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
-                                                          {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
-                                                          {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
-                                              1);
+             WaMessageSend body;
+             body.type = QStringLiteral("text");
+             return BusApi::apiWaTemplateSend({QStringLiteral("15555550170"), {QStringLiteral("15555550188")}, body}, 1);
          }),
          Post, QStringLiteral("/bus/wa_api/send/1"),
          QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
                      {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
-                     {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
+                     {QStringLiteral("body"), [] {
+                          WaMessageSend body;
+                          body.type = QStringLiteral("text");
+                          return Record::toJson(body);
+                      }()}},
          0},
         {"account delete", outcome([] { return BusApi::apiWaAccountDel(2); }), Post,
          QStringLiteral("/bus/wa_api/account/del/2"), {}, 0},

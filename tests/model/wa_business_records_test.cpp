@@ -162,7 +162,7 @@ TEST(WaBusinessRecords, MessageBodyWritesEveryPart)
     ASSERT_TRUE(templ && templ->templ);
     EXPECT_EQ(templ->templ->components.at(0).parameters.at(0).text, QStringLiteral("Ana"));
     EXPECT_EQ(Record::toJson(*templ), MvTest::jsonObject(Template));
-    EXPECT_EQ(waSendRequest(QStringLiteral("15555550170"), {QStringLiteral("15555550180")}, *templ),
+    EXPECT_EQ(Record::toJson(waSendRequest(QStringLiteral("15555550170"), {QStringLiteral("15555550180")}, *templ)),
               QJsonObject({{QStringLiteral("from"), QStringLiteral("15555550170")},
                            {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550180")}},
                            {QStringLiteral("body"), MvTest::jsonObject(Template)}}));

@@ -3,11 +3,10 @@
 #include "wa_home_state.h"
 
 #include "api/bus_api_wa.h"
+#include "model/record_json_text.h"
 #include "model/wa_message_send.h"
 
 #include <generated/l10n.h>
-
-#include <QJsonDocument>
 
 WaHomeState::WaHomeState(qint64 accountId, QObject *parent)
     : QObject(parent)
@@ -37,9 +36,9 @@ QCoro::Task<> WaHomeState::loadTemplates(int cacheAge)
             m_templates << t;
 }
 
-QByteArray WaHomeState::keyOf(const QJsonObject &request)
+QByteArray WaHomeState::keyOf(const WaSendRequest &request)
 {
-    return QJsonDocument(request).toJson(QJsonDocument::Compact);
+    return Record::toJsonText(request);
 }
 
 std::variant<WaHomeState::Batch, WaHomeState::Refusal> WaHomeState::check(const std::optional<WaNumber> &number,

@@ -4,11 +4,11 @@
 
 #include "api/api_result.h"
 #include "model/wa_api_model.h"
+#include "model/wa_message_send.h"
 #include "template_send.h"
 
 #include <QByteArrayList>
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QObject>
 
 #include <memory>
@@ -36,7 +36,7 @@ public:
     // A batch that may go: the request, the numbers it reaches and the lines that were no number.
     struct Batch
     {
-        QJsonObject request;
+        WaSendRequest request;
         int count = 0;
         QStringList refused;
     };
@@ -60,7 +60,7 @@ Q_SIGNALS:
     void sendingChanged();
 
 private:
-    static QByteArray keyOf(const QJsonObject &request);
+    static QByteArray keyOf(const WaSendRequest &request);
 
     qint64 m_id;
     QList<WaNumber> m_numbers;

@@ -23,7 +23,7 @@ QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
     const std::optional<WaNumber> sender = WaContactExt::getHostNumber(contact);
     if (!sender)
         co_return ApiResult{false, S::nofindsend()};
-    const QJsonObject request = waSendRequest(QString::number(sender->from), {QString::number(contact.number)}, body);
+    const WaSendRequest request = waSendRequest(QString::number(sender->from), {QString::number(contact.number)}, body);
     const ApiResult sent = co_await BusApi::apiWaTemplateSend(request, contact.waId);
     if (sent.ok)
         co_await Sync::refreshWaChatHistory(contact.id, false, 0);
