@@ -53,6 +53,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
@@ -62,6 +64,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -152,6 +155,87 @@ public:
         painter->drawText(QRect(r.left(), top + metrics.height() + 2, r.width(), metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, index.data(LogTimeRole).toString());
         painter->restore();
+    }
+};
+
+// The job page's tab selector: each segment its mark, its label and, where one is set, a badge
+// (the Log tab's number of lines), drawn together in the middle of the segment.
+class JobTabs : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    static constexpr int Gap = 6;
+
+    void setBadge(int index, const QString &text)
+    {
+        if (badge(index) == text)
+            return;
+        setTabData(index, text);
+        setTabText(index, tabText(index)); // the segments are laid out again, the badge's room counted
+        update();
+    }
+    QString badge(int index) const { return tabData(index).toString(); }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (const QString shown = badge(index); !shown.isEmpty())
+            size.rwidth() += Gap + badgeSize(shown).width();
+        return size;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab option;
+            initStyleOption(&option, i);
+            painter.drawControl(QStyle::CE_TabBarTabShape, option);
+            const QFontMetrics metrics(font());
+            const QSize mark = option.icon.isNull() ? QSize() : iconSize();
+            const QString shown = badge(i);
+            const QSize pill = shown.isEmpty() ? QSize() : badgeSize(shown);
+            const int textWidth = metrics.horizontalAdvance(option.text);
+            const int width =
+                (mark.isEmpty() ? 0 : mark.width() + Gap) + textWidth + (pill.isEmpty() ? 0 : Gap + pill.width());
+            const QRect r = option.rect;
+            int x = r.left() + qMax(4, (r.width() - width) / 2);
+            const int middle = r.center().y();
+            if (!mark.isEmpty()) {
+                painter.drawPixmap(x, middle - mark.height() / 2, option.icon.pixmap(mark, devicePixelRatioF()));
+                x += mark.width() + Gap;
+            }
+            const int room = qMax(0, r.right() - 4 - x - (pill.isEmpty() ? 0 : Gap + pill.width()));
+            painter.setPen(option.palette.color(QPalette::WindowText));
+            painter.drawText(QRect(x, r.top(), qMin(textWidth, room), r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(option.text, Qt::ElideRight, room));
+            if (pill.isEmpty())
+                continue;
+            x += qMin(textWidth, room) + Gap;
+            const QRect place(x, middle - pill.height() / 2, pill.width(), pill.height());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Theme::Danger);
+            painter.drawRoundedRect(place, pill.height() / 2.0, pill.height() / 2.0);
+            QFont small = font();
+            small.setPixelSize(11);
+            painter.setFont(small);
+            painter.setPen(Qt::white);
+            painter.drawText(place, Qt::AlignCenter, shown);
+            painter.setFont(font());
+        }
+    }
+
+private:
+    QSize badgeSize(const QString &text) const
+    {
+        QFont small = font();
+        small.setPixelSize(11);
+        const QFontMetrics metrics(small);
+        const int height = metrics.height() + 2;
+        return {qMax(height, metrics.horizontalAdvance(text) + 10), height};
     }
 };
 
@@ -401,7 +485,10 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     headRow->addLayout(statusCol);
     headRow->addStretch(1);
     auto *settings = new QToolButton(head);
-    settings->setText(QStringLiteral("⚙"));
+    settings->setObjectName(QStringLiteral("collectSettings"));
+    settings->setIcon(Icons::materialIcon(Icons::Md::Settings, 20, Theme::Primary));
+    settings->setIconSize(QSize(20, 20));
+    settings->setAutoRaise(true);
     Tr::toolTip(settings, &S::setting);
     connect(settings, &QToolButton::clicked, this, [this] { selectTab(0); });
     headRow->addWidget(settings);
@@ -411,18 +498,28 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     headRow->addWidget(m_times);
     body->addWidget(head);
 
-    m_tabs = new QTabBar(m_body);
-    // The tabs' texts follow the language; the log's count is bound again with each redraw.
-    const QList<Tr::Make> labels{
-        &S::setting, &S::data, &S::log,
-        kind.exportTab ? (kind.exportTabLabel ? Tr::Make(kind.exportTabLabel) : Tr::Make(&S::betchDeal)) : Tr::Make(),
-        kind.extraTab || kind.freshTab ? (kind.extraTabLabel ? Tr::Make(kind.extraTabLabel) : Tr::Make([] { return QString(); }))
-                                       : Tr::Make()};
-    for (const Tr::Make &label : labels) {
+    m_tabs = new JobTabs(m_body);
+    // Each tab is its mark and its label, the label following the language; the extra tab has no
+    // mark of its own.
+    const QList<std::pair<Tr::Make, char32_t>> labels{
+        {&S::setting, Icons::Md::Settings},
+        {&S::data, Icons::Md::Analytics},
+        {&S::log, Icons::Md::Troubleshoot},
+        {kind.exportTab ? (kind.exportTabLabel ? Tr::Make(kind.exportTabLabel) : Tr::Make(&S::betchDeal)) : Tr::Make(),
+         Icons::Md::Save},
+        {kind.extraTab || kind.freshTab
+             ? (kind.extraTabLabel ? Tr::Make(kind.extraTabLabel) : Tr::Make([] { return QString(); }))
+             : Tr::Make(),
+         char32_t(0)}};
+    for (const auto &[label, mark] : labels) {
         if (!label)
             continue;
-        Tr::tab(m_tabs, m_tabs->addTab(QString()), label);
+        const int index = m_tabs->addTab(QString());
+        Tr::tab(m_tabs, index, label);
+        if (mark)
+            m_tabs->setTabIcon(index, Icons::materialIcon(mark, 16, Theme::Primary));
     }
+
     m_tabs->setCurrentIndex(m_tab);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { selectTab(index); });
     body->addWidget(m_tabs);
@@ -512,11 +609,19 @@ void CollectJobPage::redraw()
     });
     const QList<TaskLogModel> &logs = m_state->logs();
     if (m_kind.logCount)
-        Tr::tab(m_tabs, 2, [logs = logs.size()] {
-            return logs == 0 ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(logs);
-        });
+        showLogCount(logs.size());
     showLog(logs);
     showTab();
+}
+
+void CollectJobPage::showLogCount(qsizetype lines)
+{
+    static_cast<JobTabs *>(m_tabs)->setBadge(2, lines == 0 ? QString() : QString::number(lines));
+}
+
+QString CollectJobPage::logBadge() const
+{
+    return static_cast<JobTabs *>(m_tabs)->badge(2);
 }
 
 void CollectJobPage::showLog(const QList<TaskLogModel> &logs)

@@ -124,6 +124,8 @@ public:
     QListWidget *logList() const { return m_log; }
     static constexpr int LogRowHeight = 50;
     QTabBar *tabs() const { return m_tabs; }
+    // The badge behind the Log tab's label: the number of log lines, empty while there are none.
+    QString logBadge() const;
     bool forPhone() const { return m_forPhone; }
     // The kind's fifth tab while it is shown (made anew on each visit).
     QWidget *freshTab() const { return m_fresh; }
@@ -146,6 +148,7 @@ private:
 
     void redraw();
     void showLog(const QList<TaskLogModel> &logs);
+    void showLogCount(qsizetype lines);
     void showTab();
     // The times of the start and end fields; a span that ends before it starts warns "no data"
     // and gives none.

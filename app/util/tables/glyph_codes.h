@@ -212,6 +212,10 @@ inline constexpr char32_t Inventory2 = 0xE1A1; // an open box
 inline constexpr char32_t Layers = 0xE53B;     // a stack of layers
 inline constexpr char32_t ManageAccounts = 0xF02E; // a person with a gear
 inline constexpr char32_t VolumeOff = 0xE04F; // a speaker crossed out
+inline constexpr char32_t Settings = 0xE8B8;     // a gear wheel
+inline constexpr char32_t Analytics = 0xEF3E;    // bars in a square
+inline constexpr char32_t Troubleshoot = 0xE1D2; // lines under a magnifier
+inline constexpr char32_t Save = 0xE161;         // a floppy disk
 } // namespace Md
 
 } // namespace Icons

@@ -605,7 +605,8 @@ TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
 
 // The log shows its lines on rows 50 high, newest first, and keeps where the operator scrolled to:
 // a poll that brings the same lines leaves the list as it was, and one with a new line keeps the
-// place.
+// place. Each tab bears its mark before its label; the Log tab's label is followed by a badge with
+// the number of lines while there are any.
 TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
@@ -624,10 +625,15 @@ TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
             if (group.value("kind").toString() == kind->code)
                 group.insert("logs", logs);
     };
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_FALSE(page.tabs()->tabIcon(tab).isNull()) << "tab " << tab;
+    const auto badge = [&] { return page.logBadge(); };
     setLogs(60);
     run(page.loadQueueData(0));
     QListWidget *list = page.logList();
     ASSERT_EQ(list->count(), 60);
+    EXPECT_EQ(page.tabs()->tabText(2), S::log()) << "the count is the badge's, not the label's";
+    EXPECT_EQ(badge(), QStringLiteral("60"));
     EXPECT_EQ(list->item(0)->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("collected Lead 60"));
     EXPECT_EQ(list->sizeHintForRow(0), 50);
     page.selectTab(2);
@@ -647,6 +653,14 @@ TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
     ASSERT_EQ(list->count(), 61);
     EXPECT_EQ(list->item(0)->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("collected Lead 61"));
     EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(badge(), QStringLiteral("61"));
+
+    logs = QJsonArray();
+    setLogs(0);
+    run(page.loadQueueData(0));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(badge(), QString()) << "no lines, no badge";
+    EXPECT_EQ(page.tabs()->tabText(2), S::log());
 }
 
 // A count of rows is a whole number: a fraction is an answer of another shape, said as such in the
