@@ -532,7 +532,10 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     settingScroll->setWidgetResizable(true);
     settingScroll->setFrameShape(QFrame::NoFrame);
     m_settingPage = new QWidget;
-    new QVBoxLayout(m_settingPage);
+    // The form's column, at most 650 wide, stands in the middle of the tab.
+    auto *settingRow = new QHBoxLayout(m_settingPage);
+    settingRow->addStretch(1);
+    settingRow->addStretch(1);
     settingScroll->setWidget(m_settingPage);
     m_pages->addWidget(settingScroll);
     auto *dataPage = new QWidget;
@@ -682,7 +685,8 @@ void CollectJobPage::showTab()
                                           self->settingsChanged(config);
                                   });
         m_form->setMaximumWidth(650);
-        m_settingPage->layout()->addWidget(m_form);
+        // Between the row's two stretches, the form taking its width first.
+        static_cast<QHBoxLayout *>(m_settingPage->layout())->insertWidget(1, m_form, 100);
         auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
         if (!origin.desc.isEmpty())
             formColumn->addWidget(descriptionRow(origin.desc, m_kind.descriptionLine, m_form));

@@ -882,6 +882,14 @@ TEST_F(CollectKinds, TheKindsDescriptionShowsAsTyped)
     toasts.texts.clear();
     info->click();
     EXPECT_TRUE(toasts.texts.contains(desc));
+
+    // The form's column, 650 wide, stands in the middle of its tab.
+    const TaskCommonConfig *settings = page.findChild<TaskCommonConfig *>();
+    ASSERT_TRUE(settings);
+    const QWidget *tab = page.findChild<QScrollArea *>(QStringLiteral("collectSettingScroll"))->viewport();
+    ASSERT_TRUE(waitUntil([&] { return settings->width() == 650; })) << settings->width();
+    const int centre = settings->mapTo(tab, settings->rect().center()).x();
+    EXPECT_NEAR(centre, tab->width() / 2, 2);
 }
 
 // A task kind's form taller than the window scrolls within the Setting tab: the page keeps its
