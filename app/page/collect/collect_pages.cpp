@@ -33,6 +33,7 @@
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -143,7 +144,10 @@ public:
         ground.text.clear();
         const QWidget *view = option.widget;
         (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &ground, painter, view);
-        const QRect r = option.rect.adjusted(8, 0, -8, 0);
+        QRect r = option.rect.adjusted(8, 0, -8, 0);
+        // A line is cut where the list's visible width ends, not where its row does.
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(view))
+            r.setRight(qMin(r.right(), area->viewport()->width() - 9));
         const QFontMetrics metrics(option.font);
         const int top = r.center().y() - metrics.height() - 1;
         painter->save();
@@ -547,6 +551,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_log->setAlternatingRowColors(true);
     m_log->setUniformItemSizes(true);
     m_log->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // a long line is cut, never scrolled to
     m_log->setItemDelegate(new LogLineDelegate(m_log));
     m_pages->addWidget(m_log);
     if (kind.exportTab)

@@ -639,6 +639,8 @@ TEST_F(CollectKinds, TheLogKeepsItsPlaceAcrossPolls)
     page.selectTab(2);
     QScrollBar *bar = list->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0; }));
+    // The lines fit the list's width (a long one is cut): it never scrolls sideways.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     bar->setValue(bar->maximum() / 2);
     const int scrolled = bar->value();
     ASSERT_GT(scrolled, 0);
