@@ -22,6 +22,7 @@
 #include "kit/widgets/entry_menu.h"
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
+#include "kit/widgets/spinners.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
@@ -462,9 +463,10 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     auto *base = new QWidget;
     m_stack->addWidget(base);
     auto *root = new QVBoxLayout(base);
-    m_spinner = new QLabel(QStringLiteral("…"), base);
-    m_spinner->setAlignment(Qt::AlignCenter);
-    root->addWidget(m_spinner);
+    // Until the job has loaded, a turning ring in the middle of the page; it goes with the first load.
+    m_spinner = new InkDropSpinner(36, Theme::Primary, Theme::Line, base);
+    m_spinner->setObjectName(QStringLiteral("collectLoading"));
+    root->addWidget(m_spinner, 1, Qt::AlignCenter);
 
     m_body = new QWidget(base);
     root->addWidget(m_body, 1);
@@ -598,10 +600,11 @@ QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
 
 void CollectJobPage::redraw()
 {
-    m_spinner->setVisible(!loaded());
     m_body->setVisible(loaded());
     if (!loaded())
         return;
+    // Once loaded, a page stays loaded: the ring and its frames are not needed again.
+    delete std::exchange(m_spinner, nullptr);
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
     m_startTip->bindMessage(run ? &S::ctsp : &S::ctst);

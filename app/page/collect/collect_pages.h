@@ -164,7 +164,7 @@ private:
     CollectJobState *m_state = nullptr;
     int m_tab = 1;
 
-    QLabel *m_spinner = nullptr;
+    QWidget *m_spinner = nullptr; // the ring shown until the job has loaded
     QWidget *m_body = nullptr;
     QToolButton *m_start = nullptr;
     SysTip *m_startTip = nullptr;

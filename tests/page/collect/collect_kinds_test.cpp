@@ -13,6 +13,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
+#include "kit/widgets/spinners.h"
 #include "language_switch.h"
 #include "log_text.h"
 #include "model/browser_model.h"
@@ -601,6 +602,26 @@ TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
     for (const char *chosen : {"/t/leads.xlsx", "/t/leads.XLSX", "/t/leads.Xlsx"})
         EXPECT_EQ(CollectExport::withExtension(QString::fromLatin1(chosen)), QString::fromLatin1(chosen));
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/t/leads")), QStringLiteral("/t/leads.xlsx"));
+}
+
+// A new job page shows only a turning ring until its job has loaded, then the head and the Data tab;
+// the ring goes with the first load.
+TEST_F(CollectKinds, ANewJobPageTurnsARingUntilItsJobLoads)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    FakeJobClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 500);
+    page.show();
+    const Spinner *ring = page.findChild<Spinner *>(QStringLiteral("collectLoading"));
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_FALSE(page.startButton()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    EXPECT_EQ(page.findChild<Spinner *>(QStringLiteral("collectLoading")), nullptr);
+    EXPECT_TRUE(page.startButton()->isVisible());
+    EXPECT_EQ(page.tab(), 1);
+    EXPECT_NE(page.list(), nullptr);
 }
 
 // The log shows its lines on rows 50 high, newest first, and keeps where the operator scrolled to:
