@@ -331,11 +331,9 @@ QString lookSheet(Look look)
         return QStringLiteral("*[look=\"centerEntryChosen\"] { background: %1; border-left: 3px solid %2; }")
             .arg(css(Row), css(Primary));
     case Look::CollectStop:
-        return QStringLiteral(
-            "QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #e53935; }");
     case Look::CollectStart:
-        return QStringLiteral(
-            "QToolButton { border-radius: 28px; color: white; font-size: 22px; background: #43a047; }");
+        // A white circle; the mark in it is red to stop, green to start.
+        return QStringLiteral("QToolButton { border-radius: 28px; border: none; background: white; }");
     case Look::CategoryChip:
         return QStringLiteral("#categoryChip { background: white; border: 1px solid %1; border-radius: 16px; }")
             .arg(Theme::css(Theme::Line));

@@ -40,6 +40,7 @@
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -478,6 +479,12 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_start = new QToolButton(head);
     m_start->setObjectName(QStringLiteral("collectStart"));
     m_start->setFixedSize(56, 56);
+    m_start->setIconSize(QSize(36, 36)); // the mark alone shows; its text names it
+    auto *lift = new QGraphicsDropShadowEffect(m_start);
+    lift->setBlurRadius(10);
+    lift->setOffset(0, 1);
+    lift->setColor(QColor(0, 0, 0, 60));
+    m_start->setGraphicsEffect(lift);
     connect(m_start, &QToolButton::clicked, this, [this] { startStop(); });
     // What a press does shows in the shared tip, 20 below the button; each redraw words it.
     m_startTip = new SysTip(m_start, QString(), SysTip::Options{.verticalOffset = 20}, head);
@@ -607,6 +614,8 @@ void CollectJobPage::redraw()
     delete std::exchange(m_spinner, nullptr);
     const bool run = running();
     m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
+    m_start->setIcon(run ? Icons::faIcon(Icons::Fa::CircleStop, 36, Theme::Danger)
+                         : Icons::faIcon(Icons::Fa::CirclePlay, 36, Theme::Go));
     m_startTip->bindMessage(run ? &S::ctsp : &S::ctst);
     Theme::setLook(m_start, run ? Theme::Look::CollectStop : Theme::Look::CollectStart);
     const CompanyQueueTaskModel &task = *m_state->task();

@@ -50,6 +50,7 @@ inline constexpr char32_t CircleChevronLeft = 0xF137;
 inline constexpr char32_t CircleChevronRight = 0xF138;
 inline constexpr char32_t CircleInfo = 0xF05A;
 inline constexpr char32_t CirclePlay = 0xF144;
+inline constexpr char32_t CircleStop = 0xF28D;
 inline constexpr char32_t CircleUser = 0xF2BD;
 inline constexpr char32_t CircleXmark = 0xF057;
 inline constexpr char32_t Clock = 0xF017;

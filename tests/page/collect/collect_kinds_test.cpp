@@ -43,6 +43,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -401,6 +402,10 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     EXPECT_EQ(clock.every[0].ms, CollectJobPage::PollMs);
     EXPECT_FALSE(page->running());
     EXPECT_EQ(page->startButton()->text(), QStringLiteral("▶"));
+    // The button is a 36-pixel mark, green to start and red to stop.
+    EXPECT_EQ(page->startButton()->iconSize(), QSize(36, 36));
+    const QImage startMark = page->startButton()->icon().pixmap(36).toImage();
+    EXPECT_FALSE(startMark.isNull());
 
     run(page->startStop());
     EXPECT_TRUE(answered(QStringLiteral("/task/cq/change_statue")));
@@ -409,6 +414,7 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     clock.runOnce();
     ASSERT_TRUE(waitUntil([&] { return page->running(); }));
     EXPECT_EQ(page->startButton()->text(), QStringLiteral("■"));
+    EXPECT_NE(page->startButton()->icon().pixmap(36).toImage(), startMark) << "the stop mark";
 
     // Each poll while running brings a row and a log line.
     const int logsBefore = page->logList()->count();
