@@ -512,6 +512,8 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     body->addWidget(head);
 
     m_tabs = new JobTabs(m_body);
+    // A narrow window cuts the labels, never widens the page.
+    m_tabs->setElideMode(Qt::ElideRight);
     // Each tab is its mark and its label, the label following the language; the extra tab has no
     // mark of its own.
     const QList<std::pair<Tr::Make, char32_t>> labels{
