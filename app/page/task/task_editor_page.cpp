@@ -113,7 +113,10 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     auto *centre = new QHBoxLayout(canvas);
     auto *body = new QWidget(canvas);
     body->setMaximumWidth(400);
+    // The column's 400 are the fields' own: a picker field needs its least width beside the
+    // widest caption, which side margins would cut off at the picker's end.
     auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
     // Both fields are filled white; the remark's suffix stands inside its field.

@@ -459,6 +459,36 @@ TEST(TaskEditor, RemarkAndStartFieldsAreFilledWhite)
     EXPECT_TRUE(whiteAt(row, suffix->geometry().topLeft() + QPoint(1, 1)));
 }
 
+// A picker field beside the widest caption the form gives (a one-line caption keeps its width)
+// stands whole within the 400-wide column, its plus button inside the page.
+TEST(TaskEditor, APickerBesideAWideCaptionIsNotCut)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    TaskModel kind = sendKind();
+    kind.extra = QStringLiteral(
+        R"([{"name":"p","label":"Proxy country","index":2,"ui_type":"proxy","def":0,"show":true},)"
+        R"({"name":"n","label":"Note","index":0,"ui_type":"input","def":"","show":true,"post":true}])");
+    std::unique_ptr<TaskEditorPage> editor(TaskEditorPage::commonTask(kind, 1, 301, 2));
+    editor->resize(1000, 600);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    QWidget *form = editor->findChild<QWidget *>(QStringLiteral("TaskForm"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_LE(form->minimumSizeHint().width(), form->width());
+    for (const char *name : {"selection_p", "paste"}) {
+        SCOPED_TRACE(name);
+        const auto *field = form->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr);
+        const QRect inForm(field->mapTo(form, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(form->rect().contains(inForm)) << inForm.right() << " " << form->width();
+        QRect visible = inForm;
+        for (const QWidget *w = field->parentWidget(); w && w != form; w = w->parentWidget())
+            visible &= QRect(w->mapTo(form, QPoint(0, 0)), w->size());
+        EXPECT_EQ(visible, inForm) << "cut by the row it stands in";
+    }
+}
+
 // The start field: a date-range mark at its start, at its end the calendar (a pointer over it)
 // whose chosen day becomes that day's local midnight; the editor of a queued task writes the
 // milliseconds too. A dismissed calendar leaves the field as it was.
