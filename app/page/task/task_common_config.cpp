@@ -262,7 +262,9 @@ void TaskCommonConfig::buildForm()
     auto *column = BoxLayout::column(this, {0, 4, 0, 4});
     m_form = FormBuilder::build(std::move(spec), shown, this);
     m_form.widget->setObjectName(QStringLiteral("TaskForm"));
-    column->addWidget(m_form.widget);
+    // The fields keep to the height they need: the form's trailing stretch row would otherwise make
+    // an owner that stacks forms (the robot's kind cards) share its spare height out among them.
+    column->addWidget(m_form.widget, 0, Qt::AlignTop);
     connect(m_form.state, &FormState::fieldChanged, this, &TaskCommonConfig::edited);
 }
 

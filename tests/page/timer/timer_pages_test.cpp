@@ -957,3 +957,28 @@ TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
 }
 
 } // namespace
+
+// Under the application's style sheet, with the panel taller than its cards, each switched-on
+// kind's form keeps to the height its fields need (a caption that wraps included): the spare
+// height stays under the cards rather than opening gaps inside them.
+TEST_F(RobotPages, KindFormsKeepToTheirFieldsHeight)
+{
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    panel = open();
+    panel->window()->resize(1100, 900);
+    int on = 0;
+    for (const TaskModel &kind : panel->kinds())
+        panel->setKindOn(kind.id, kind.name.startsWith(QLatin1String("Browse")) || kind.name.startsWith(QLatin1String("Accept")));
+    MvTest::spin(std::chrono::milliseconds(100));
+    for (const TaskModel &kind : panel->kinds()) {
+        const auto *form = panel->findChild<QWidget *>(QStringLiteral("tconfig_%1").arg(kind.id));
+        if (!form)
+            continue;
+        SCOPED_TRACE(kind.name.toStdString());
+        ++on;
+        const int needed = form->hasHeightForWidth() ? form->heightForWidth(form->width()) : form->sizeHint().height();
+        EXPECT_EQ(form->height(), needed);
+    }
+    EXPECT_EQ(on, 2);
+}
