@@ -87,7 +87,7 @@ QCoro::Task<> RegFormState::submitApply()
         Q_EMIT warning(S::pifm());
         co_return;
     }
-    if (!SignInRules::passwordAcceptable(password)) {
+    if (!SignInRules::newPasswordAcceptable(password)) {
         Q_EMIT warning(S::a63());
         co_return;
     }

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace SignInRules {
 
 QString phoneText(const QString &typed)
@@ -37,6 +39,12 @@ bool passwordAcceptable(const QString &password)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^\S*(?=\S{6,32})(?=\S*\d)(?=\S*[A-Za-z])\S*$)"));
     return pattern.match(password).hasMatch();
+}
+
+bool newPasswordAcceptable(const QString &password)
+{
+    return passwordAcceptable(password)
+           && std::none_of(password.cbegin(), password.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 QString passwordDigest(const QString &password)

@@ -20,6 +20,11 @@ bool isWholeNumber(const QString &text);
 
 // At least six characters without a blank, with at least one digit and one ASCII letter.
 bool passwordAcceptable(const QString &password);
+// The same for a password being made (registration, reset, a company's accounts): a blank of any
+// script refuses it too, the ideographic space a Chinese keyboard types and the no-break space
+// among them, which the pattern's ASCII blanks let through. Signing in keeps the pattern alone, so
+// that a password made before still signs in.
+bool newPasswordAcceptable(const QString &password);
 
 // SHA-256 of the UTF-8 bytes, 64 lowercase hexadecimal characters: the only form in which a
 // password travels or is stored.

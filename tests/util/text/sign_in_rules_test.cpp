@@ -57,6 +57,14 @@ TEST(SignInRules, PasswordPattern)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.password);
         EXPECT_EQ(SignInRules::passwordAcceptable(QString::fromUtf8(c.password)), c.accepted);
+        EXPECT_EQ(SignInRules::newPasswordAcceptable(QString::fromUtf8(c.password)), c.accepted);
+    }
+    // A blank outside ASCII: a password being made refuses it, signing in keeps the pattern's word.
+    for (const char *blank : {"abc\u3000123", "abc\u00a0123", "abc\u2009123"}) {
+        const QString password = QString::fromUtf8(blank);
+        SCOPED_TRACE(blank);
+        EXPECT_TRUE(SignInRules::passwordAcceptable(password));
+        EXPECT_FALSE(SignInRules::newPasswordAcceptable(password));
     }
 }
 

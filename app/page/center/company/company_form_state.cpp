@@ -16,10 +16,7 @@ QString passwordProblem(const QString &password)
 {
     if (password.isEmpty())
         return S::pifm();
-    // No blank of any script: the pattern knows only the ASCII ones, and an ideographic or a
-    // no-break space would otherwise go through.
-    const bool blank = std::any_of(password.cbegin(), password.cend(), [](QChar c) { return c.isSpace(); });
-    if (password.size() > 32 || blank || !SignInRules::passwordAcceptable(password))
+    if (password.size() > 32 || !SignInRules::newPasswordAcceptable(password))
         return S::a63();
     return {};
 }
