@@ -550,14 +550,14 @@ TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
     ASSERT_TRUE(waitUntil([&] { return page->products().size() == 1; }));
     EXPECT_EQ(page->products().first().id, 18);
 
-    MarketAccount a;
-    a.id = 301;
-    a.nick = QStringLiteral("Shop");
-    a.name = QStringLiteral("Device 301");
-    MarketAccount unnamed;
-    unnamed.id = 302;
-    unnamed.name = QStringLiteral("Device 302");
-    page->setAccounts({a, unnamed});
+    const auto account = [](qint64 id, const char *nick) {
+        MarketAccount made;
+        made.id = id;
+        made.nick = QString::fromLatin1(nick);
+        made.name = QStringLiteral("Device %1").arg(id);
+        return made;
+    };
+    page->setAccounts({account(301, "Shop"), account(302, "")});
     EXPECT_EQ(page->accountField()->chips(), (QStringList{QStringLiteral("Shop"), QString()}))
         << "the nickname; an account without one shows no device's name";
     EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18")}) << "built from the choice kept";
