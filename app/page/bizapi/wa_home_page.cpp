@@ -405,21 +405,31 @@ void WaHomePage::rebuildInputs()
 {
     WaapiManage::clearLater(m_inputs);
     m_fields.clear();
-    const auto add = [this](const QString &name, std::function<QString()> label, std::function<void(const QString &)> typed) {
+    // What a value field carries besides its label: the word "Text" in front of it, the hint in it.
+    struct Dress
+    {
+        bool prefix;
+        bool hint;
+    };
+    const auto add = [this](const QString &name, std::function<QString()> label, Dress dress,
+                            std::function<void(const QString &)> typed) {
         auto *box = new QWidget(m_middle);
         auto *column = BoxLayout::column(box, {0, 4, 0, 0}, 2);
         auto *title = new QLabel(box);
         liveText(title, [title, label] { title->setText(label()); });
         column->addWidget(title);
         auto *row = new QHBoxLayout;
-        QLabel *prefix = homeLabel(&S::font, box);
-        prefix->setObjectName(QStringLiteral("Muted"));
-        row->addWidget(prefix);
+        if (dress.prefix) {
+            QLabel *prefix = homeLabel(&S::font, box);
+            prefix->setObjectName(QStringLiteral("Muted"));
+            row->addWidget(prefix);
+        }
         auto *field = new QLineEdit(box);
         field->setObjectName(name);
-        SimpleInputDecoration{S::inputContent()}.applyTo(field);
-        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, field,
-                [field] { field->setPlaceholderText(S::inputContent()); });
+        SimpleInputDecoration{dress.hint ? S::inputContent() : QString()}.applyTo(field);
+        if (dress.hint)
+            connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, field,
+                    [field] { field->setPlaceholderText(S::inputContent()); });
         connect(field, &QLineEdit::textChanged, this, typed);
         row->addWidget(field, 1);
         column->addLayout(row);
@@ -428,15 +438,20 @@ void WaHomePage::rebuildInputs()
     };
     if (m_fill.header) {
         const bool medium = m_fill.headerIsMedium();
-        add(QStringLiteral("WaHomeHeader"), medium ? &S::waymwjlj : &S::waymwzbl, [this](const QString &t) { m_fill.setHeader(t); });
+        add(QStringLiteral("WaHomeHeader"), medium ? &S::waymwjlj : &S::waymwzbl, {.prefix = false, .hint = false},
+            [this](const QString &t) { m_fill.setHeader(t); });
         if (medium)
-            add(QStringLiteral("WaHomeCaption"), [] { return QStringLiteral("Caption"); }, [this](const QString &t) { m_fill.setCaption(t); });
+            add(
+                QStringLiteral("WaHomeCaption"), [] { return QStringLiteral("Caption"); },
+                {.prefix = true, .hint = false}, [this](const QString &t) { m_fill.setCaption(t); });
     }
     for (int k = 0; k < m_fill.bodyVariables(); ++k)
-        add(QStringLiteral("WaHomeBody"), [k] { return S::wabodyval() + QStringLiteral(" {{%1}}").arg(k + 1); },
-            [this, k](const QString &t) { m_fill.setBodyVariable(k, t); });
+        add(
+            QStringLiteral("WaHomeBody"), [k] { return S::wabodyval() + QStringLiteral(" {{%1}}").arg(k + 1); },
+            {.prefix = true, .hint = true}, [this, k](const QString &t) { m_fill.setBodyVariable(k, t); });
     if (m_fill.button)
-        add(QStringLiteral("WaHomeButton"), &S::btnval, [this](const QString &t) { m_fill.setButton(t); });
+        add(QStringLiteral("WaHomeButton"), &S::btnval, {.prefix = true, .hint = true},
+            [this](const QString &t) { m_fill.setButton(t); });
 }
 
 QCoro::Task<> WaHomePage::loadPhone(int cacheAge)

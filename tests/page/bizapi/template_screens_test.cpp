@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -427,6 +428,63 @@ TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
     EXPECT_EQ(home->preview()->bodyText(), QString());
 }
 
+// The header field has its label alone; the caption has the word "Text" in front; the body and
+// button fields have both the word and the hint.
+TEST_F(TemplateScreens, ValueFieldsCarryTheirOwnPrefixAndHint)
+{
+    addTemplate(7, QStringLiteral("promo"), QStringLiteral("APPROVED"), QString::fromUtf8(Promo));
+    addTemplate(10, QStringLiteral("photo"), QStringLiteral("APPROVED"),
+                QStringLiteral(R"([{"type":"HEADER","format":"IMAGE","example":{"header_handle":["https://shop.example/a.png"]}},)"
+                               R"({"type":"BODY","text":"New in: {{1}}","example":{"body_text":[["boots"]]}}])"));
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::any_of(home->templates().cbegin(), home->templates().cend(),
+                           [](const WaTemplate &t) { return t.name == QLatin1String("photo"); });
+    }));
+    const auto choose = [&](const QString &text) {
+        home->templateButton()->click();
+        for (QAction *a : home->templateMenu()->actions())
+            if (a->text() == text)
+                a->trigger();
+        home->templateMenu()->hide();
+        MvTest::spin(std::chrono::milliseconds(20));
+    };
+    // Each field as "name|label|prefix|hint", the prefix being the texts in front of the field.
+    const auto dressed = [&] {
+        QStringList out;
+        for (QLineEdit *field : home->valueFields()) {
+            QStringList labels;
+            for (QLabel *l : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                labels << l->text();
+            out << QStringList{field->objectName(), labels.value(0), labels.mid(1).join(QLatin1Char(',')), field->placeholderText()}
+                       .join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QString text = S::font(), hint = S::inputContent();
+    const struct
+    {
+        const char *templ;
+        QStringList fields;
+    } cases[] = {
+        {"promo / en",
+         {QStringLiteral("WaHomeHeader|") + S::waymwzbl() + QStringLiteral("||"),
+          QStringLiteral("WaHomeBody|%1 {{1}}|%2|%3").arg(S::wabodyval(), text, hint),
+          QStringLiteral("WaHomeBody|%1 {{2}}|%2|%3").arg(S::wabodyval(), text, hint),
+          QStringLiteral("WaHomeButton|%1|%2|%3").arg(S::btnval(), text, hint)}},
+        {"photo / en",
+         {QStringLiteral("WaHomeHeader|") + S::waymwjlj() + QStringLiteral("||"),
+          QStringLiteral("WaHomeCaption|Caption|%1|").arg(text),
+          QStringLiteral("WaHomeBody|%1 {{1}}|%2|%3").arg(S::wabodyval(), text, hint)}},
+    };
+    for (const auto &c : cases) {
+        choose(QLatin1String(c.templ));
+        ASSERT_TRUE(home->chosenTemplate()) << c.templ;
+        EXPECT_EQ(dressed().join(QLatin1Char('\n')).toStdString(), c.fields.join(QLatin1Char('\n')).toStdString()) << c.templ;
+    }
+}
+
 // Deleting the account goes back to the information page; the settings page is pushed over the screen.
 // The sending screen and the builder follow a change of the interface language while open.
 TEST_F(TemplateScreens, TextsFollowTheLanguage)
@@ -458,7 +516,7 @@ TEST_F(TemplateScreens, TextsFollowTheLanguage)
     QLineEdit *name = builder->findChild<QLineEdit *>(QStringLiteral("WaTplName"));
     ASSERT_TRUE(submit && addVariable && name);
     const auto texts = [&] {
-        return QStringList{home->numberButton()->text(), home->valueFields().first()->placeholderText(),
+        return QStringList{home->numberButton()->text(), home->findChild<QLineEdit *>(QStringLiteral("WaHomeBody"))->placeholderText(),
                            named<QToolButton>(home, QStringLiteral("WaHomeTemplates"))->text(),
                            submit->text(), addVariable->text(), name->placeholderText()};
     };
