@@ -104,20 +104,12 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
     m_buttons->layout()->setSpacing(PvGap);
     column->addWidget(m_buttons, 0, Qt::AlignLeft);
 
-    m_hint = new QLabel(this);
-    WaapiManage::liveText(m_hint, [this] { m_hint->setText(S::waTemplatePreviewEmpty()); });
-    m_hint->setObjectName(QStringLiteral("Muted"));
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
-    column->addWidget(m_hint);
     column->addStretch();
-    setComponents(std::nullopt);
+    setComponents(WaTemplateComponents{});
 }
 
-void WaTemplatePreview::setComponents(const std::optional<WaTemplateComponents> &components)
+void WaTemplatePreview::setComponents(const WaTemplateComponents &c)
 {
-    m_bubble->setVisible(components.has_value());
-    m_hint->setVisible(!components);
     m_mediaKind.clear();
     m_buttonTexts.clear();
     QLayout *rows = m_buttons->layout();
@@ -131,12 +123,6 @@ void WaTemplatePreview::setComponents(const std::optional<WaTemplateComponents> 
         delete item;
     }
     m_buttons->hide();
-    if (!components) {
-        m_header->hide();
-        m_media->hide();
-        return;
-    }
-    const WaTemplateComponents &c = *components;
     const bool textHeader = c.header && WaMarktingHeadExt::isFormat(*c.header, QStringLiteral("text"));
     m_header->setVisible(textHeader);
     m_header->setText(textHeader ? WaMarktingHeadExt::getFontExampleContent(*c.header) : QString());

@@ -21,8 +21,8 @@ public:
 
     explicit WaTemplatePreview(QWidget *parent = nullptr);
 
-    // Draws the components; none draws the empty phone with a hint.
-    void setComponents(const std::optional<WaTemplateComponents> &components);
+    // Draws the components; a body without text and nothing else draws an empty bubble.
+    void setComponents(const WaTemplateComponents &components);
 
     // What the bubble shows, for the screens' tests.
     QString headerText() const;
@@ -40,7 +40,6 @@ private:
     QLabel *m_media;
     QLabel *m_body;
     QLabel *m_footer;
-    QLabel *m_hint;
     QWidget *m_buttons;
     QString m_mediaKind;
     QStringList m_buttonTexts;

@@ -398,7 +398,7 @@ void WaHomePage::updateTemplate()
     }
     showChoices();
     rebuildInputs();
-    m_preview->setComponents(m_template ? std::optional<WaTemplateComponents>(m_fill.components) : std::nullopt);
+    m_preview->setComponents(m_fill.components);
 }
 
 void WaHomePage::rebuildInputs()

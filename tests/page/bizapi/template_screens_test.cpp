@@ -426,6 +426,13 @@ TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
     ASSERT_TRUE(waitUntil([&] { return !home->chosenTemplate(); }));
     EXPECT_TRUE(home->valueFields().isEmpty());
     EXPECT_EQ(home->preview()->bodyText(), QString());
+    // Without a template the phone shows the empty body: a bubble with nothing in it.
+    EXPECT_TRUE(home->preview()->findChild<QWidget *>(QStringLiteral("WaPreviewBubble"))->isVisibleTo(home->preview()));
+    EXPECT_EQ((QStringList{home->preview()->headerText(), home->preview()->mediaKind(), home->preview()->footerText()}),
+              QStringList(3));
+    EXPECT_TRUE(home->preview()->buttonTexts().isEmpty());
+    for (QLabel *label : home->preview()->findChildren<QLabel *>())
+        EXPECT_TRUE(!label->isVisibleTo(home->preview()) || label->text().isEmpty()) << label->text().toStdString();
 }
 
 // The header field has its label alone; the caption has the word "Text" in front; the body and
