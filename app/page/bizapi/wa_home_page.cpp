@@ -254,7 +254,6 @@ QWidget *WaHomePage::recipientsArea()
     column->addLayout(title);
     m_recipients = new LineNumberEdit(area);
     m_recipients->setObjectName(QStringLiteral("WaHomeRecipientText"));
-    m_recipients->setPlaceholderText(QStringLiteral("8613800000000\n15555550180"));
     column->addWidget(m_recipients, 1);
     QLabel *hint = homeLabel(&S::waRecvNUmber, area);
     hint->setObjectName(QStringLiteral("Muted"));

@@ -340,6 +340,8 @@ TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
     WaHomePage *home = openAccount();
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(waitUntil([&] { return home->templates().size() == 3; })) << "the approved ones";
+    EXPECT_EQ(home->recipients()->toPlainText() + home->recipients()->placeholderText(), QString())
+        << "the recipient editor starts empty, with no sample numbers in it";
 
     const auto choose = [&](QPushButton *button, QMenu *menu, const QString &text) {
         button->click();
