@@ -13,7 +13,6 @@
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 
-#include <QJsonArray>
 #include <QStringList>
 
 namespace DeviceApi {
@@ -24,6 +23,52 @@ QString replyText(const QJsonValue &data)
 {
     return data.isString() ? data.toString() : QString();
 }
+
+// The bodies below go out with their keys in the order the back-end's format lists them.
+struct TargetBody
+{
+    qint64 target = 0;
+    QString name;
+    qint64 deviceId = 0;
+    qint64 managerId = 0;
+    qint64 label = 0;
+    QString mip;
+    qint64 mnum = 0;
+    MV_RECORD(TargetBody, 0, MV_FIELD(target, "target", -1), MV_FIELD(name, "name", -1),
+              MV_FIELD(deviceId, "device_id", -1), MV_FIELD(managerId, "manager_id", -1), MV_FIELD(label, "label", -1),
+              MV_FIELD(mip, "mip", -1), MV_FIELD(mnum, "mnum", -1))
+};
+
+struct BindBody
+{
+    QString uuid;
+    qint64 managerId = 0;
+    QString mip;
+    qint64 mnum = 0;
+    QString name;
+    MV_RECORD(BindBody, 0, MV_FIELD(uuid, "uuid", -1), MV_FIELD(managerId, "manager_id", -1), MV_FIELD(mip, "mip", -1),
+              MV_FIELD(mnum, "mnum", -1), MV_FIELD(name, "name", -1))
+};
+
+struct ProxyAppsBody
+{
+    bool open = false;
+    QList<qint64> list;
+    qint64 proxyId = 0;
+    QString preProxys;
+    MV_RECORD(ProxyAppsBody, 0, MV_FIELD(open, "open", -1), MV_FIELD(list, "list", -1),
+              MV_FIELD(proxyId, "proxy_id", -1), MV_FIELD(preProxys, "pre_proxys", -1))
+};
+
+struct MaintainBody
+{
+    qint64 deviceId = 0;
+    QString cmd;
+    qint64 countryId = 0;
+    qint64 day = 0;
+    MV_RECORD(MaintainBody, 0, MV_FIELD(deviceId, "device_id", -1), MV_FIELD(cmd, "cmd", -1),
+              MV_FIELD(countryId, "country_id", -1), MV_FIELD(day, "day", -1))
+};
 
 } // namespace
 
@@ -76,13 +121,9 @@ QCoro::Task<ApiResult> apiReconnection(qint64 id)
 
 QCoro::Task<ApiResult> apiAndroidModTarget(TargetChange change)
 {
-    const QJsonObject body{
-        {QStringLiteral("target"), change.target},      {QStringLiteral("name"), change.name},
-        {QStringLiteral("device_id"), change.deviceId}, {QStringLiteral("manager_id"), change.managerId},
-        {QStringLiteral("label"), change.label},        {QStringLiteral("mip"), change.mip},
-        {QStringLiteral("mnum"), change.mnum},
-    };
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/update_target"), body);
+    const TargetBody body{change.target, change.name, change.deviceId, change.managerId,
+                          change.label,  change.mip,  change.mnum};
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/update_target"), Record::toJsonText(body));
 }
 
 QCoro::Task<ApiResult> apiAndroidSetTarget(QString uuid, QString name, QString mip, qint64 mnum)
@@ -97,12 +138,8 @@ QCoro::Task<ApiResult> apiAndroidSetTarget(QString uuid, QString name, QString m
     }
     if (!managerId)
         co_return ApiResult{false, QStringLiteral("Device manager not found, please try to restart the program")};
-    const QJsonObject body{
-        {QStringLiteral("uuid"), uuid}, {QStringLiteral("manager_id"), *managerId},
-        {QStringLiteral("mip"), mip},   {QStringLiteral("mnum"), mnum},
-        {QStringLiteral("name"), name},
-    };
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/update_myt"), body);
+    const BindBody body{uuid, *managerId, mip, mnum, name};
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/update_myt"), Record::toJsonText(body));
 }
 
 QCoro::Task<ApiPage<AndroidAppModel>> apiAppList(qint64 id, qint64 cTime)
@@ -117,13 +154,8 @@ QCoro::Task<ApiPage<AndroidAppModel>> apiFreshAppList(qint64 id)
 
 QCoro::Task<ApiResult> apiAndroidModProxyApps(qint64 id, ProxyApps apps)
 {
-    const QJsonObject body{
-        {QStringLiteral("open"), apps.open},
-        {QStringLiteral("list"), Api::idArray(apps.appIds)},
-        {QStringLiteral("proxy_id"), apps.proxyId},
-        {QStringLiteral("pre_proxys"), apps.preProxys},
-    };
-    co_return co_await Api::postPlain(Api::path("/robot_android_op/update_proxy_apps", id), body);
+    const ProxyAppsBody body{apps.open, apps.appIds, apps.proxyId, apps.preProxys};
+    co_return co_await Api::postPlain(Api::path("/robot_android_op/update_proxy_apps", id), Record::toJsonText(body));
 }
 
 QCoro::Task<ApiResult> apiSyncContactList(qint64 id)
@@ -133,13 +165,8 @@ QCoro::Task<ApiResult> apiSyncContactList(qint64 id)
 
 QCoro::Task<ApiResult> apiAutoMaintain(QString cmd, qint64 countryId, qint64 days, qint64 id)
 {
-    const QJsonObject body{
-        {QStringLiteral("device_id"), id},
-        {QStringLiteral("cmd"), cmd},
-        {QStringLiteral("country_id"), countryId},
-        {QStringLiteral("day"), days},
-    };
-    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/maintain"), body);
+    const MaintainBody body{id, cmd, countryId, days};
+    co_return co_await Api::postPlain(QStringLiteral("/robot_android_op/maintain"), Record::toJsonText(body));
 }
 
 QCoro::Task<ApiValue<QString>> apiAndroidCmdTask(RobotSendData data)

@@ -161,6 +161,29 @@ TEST_F(AndroidApiTest, EveryCallFailsWithTheBackEndsMessage)
     EXPECT_TRUE(reply.value.isEmpty());
 }
 
+TEST_F(AndroidApiTest, BodiesGoOutInTheirFormatsKeyOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<ApiResult>()> call;
+        const char *body;
+    };
+    const QList<Case> cases{
+        {"update target", [] { return DeviceApi::apiAndroidModTarget({401, 4, "n", 9, 5, "10.1.1.2", 6}); },
+         R"({"target":4,"name":"n","device_id":401,"manager_id":9,"label":5,"mip":"10.1.1.2","mnum":6})"},
+        {"proxy apps", [] { return DeviceApi::apiAndroidModProxyApps(401, {true, {9001, 9002}, 3, "7,3"}); },
+         R"({"open":true,"list":[9001,9002],"proxy_id":3,"pre_proxys":"7,3"})"},
+        {"maintain", [] { return DeviceApi::apiAutoMaintain(QStringLiteral("DEZE_TIKTOK_ANDROID_MAINTAIN"), 2, 3, 401); },
+         R"({"device_id":401,"cmd":"DEZE_TIKTOK_ANDROID_MAINTAIN","country_id":2,"day":3})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(run(c.call()).ok);
+        EXPECT_EQ(lastRequest().body.toStdString(), c.body);
+    }
+}
+
 TEST_F(AndroidApiTest, OutsideTextStaysInsideItsPathSegment)
 {
     run(DeviceApi::apiAndroidStart(QStringLiteral("../info/401?x=1")));
@@ -184,6 +207,7 @@ TEST_F(AndroidApiTest, BindingNeedsThisComputersManager)
     EXPECT_TRUE(bound.ok) << bound.msg.toStdString();
     EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonObject{{"uuid", "a-402"}, {"manager_id", 7}, {"mip", "127.0.0.2"},
                                                             {"mnum", 2}, {"name", "n"}}));
+    EXPECT_EQ(lastRequest().body.toStdString(), R"({"uuid":"a-402","manager_id":7,"mip":"127.0.0.2","mnum":2,"name":"n"})");
 }
 
 TEST_F(AndroidApiTest, SyncFillsTheBoxInListOrderAndHonoursTheCacheAge)
