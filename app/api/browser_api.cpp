@@ -10,10 +10,20 @@
 #include "api_read_later.h"
 #include "model/record_json_text.h"
 
-#include <QJsonArray>
 #include <QStringList>
 
 namespace BrowserApi {
+namespace {
+
+// The devices this computer hosts, reported under its manager record: the manager first.
+struct ManagerDevices
+{
+    qint64 managerId = 0;
+    QList<qint64> ids;
+    MV_RECORD(ManagerDevices, 0, MV_FIELD(managerId, "manager_id", -1), MV_FIELD(ids, "ids", -1))
+};
+
+} // namespace
 
 QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 {
@@ -95,8 +105,8 @@ QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
 
 QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
 {
-    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), Api::idArray(ids)}};
-    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/manager_update"), body);
+    co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/manager_update"),
+                                      Record::toJsonText(ManagerDevices{managerId, std::move(ids)}));
 }
 
 } // namespace BrowserApi

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api/browser_api.h"
 #include "api/bus_api_session.h"
 #include "api/proxy_api.h"
 #include "api/task_api.h"
@@ -114,6 +115,13 @@ TEST_F(BodyOrderTest, BodiesKeepTheirFormatsOrder)
               (QStringList{"uid", "config", "create_at", "extra", "desc", "fail_stop_queue", "gid", "heart_at", "id",
                            "logs", "remark", "result_data", "start_at", "status", "stop_at", "task_cmd", "task_id",
                            "next_start_at", "sort", "target", "device_id", "sgid", "time_id", "restart"}));
+
+    // The hosted devices' report names the manager record before the devices.
+    const qint64 manager =
+        server->state().managerOf(1001, QStringLiteral("this-computer")).value(QStringLiteral("id")).toInteger();
+    EXPECT_TRUE(run(BrowserApi::apiBrowserManagerUpdate(manager, {301, 302})).ok);
+    EXPECT_EQ(sent(QStringLiteral("/robot_browser_op/manager_update")).toStdString(),
+              QStringLiteral(R"({"manager_id":%1,"ids":[301,302]})").arg(manager).toStdString());
 }
 
 } // namespace
