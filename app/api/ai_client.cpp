@@ -3,6 +3,7 @@
 #include "ai_client.h"
 
 #include "derr_ext.h"
+#include "model/record_json_text.h"
 #include "own_client.h"
 #include "timed_reply.h"
 #include "util/config/deployment.h"
@@ -22,6 +23,16 @@ constexpr auto ShortAnswerLimit = 60s;
 // A local model may think for minutes; a pull downloads gigabytes.
 constexpr auto ChatLimit = 15min;
 constexpr auto PullLimit = 6h;
+
+// A pull's body: the model's name, then the flags.
+struct PullRequest
+{
+    QString model;
+    bool insecure = false;
+    bool stream = false;
+    MV_RECORD(PullRequest, 0, MV_FIELD(model, "model", -1), MV_FIELD(insecure, "insecure", -1),
+              MV_FIELD(stream, "stream", -1))
+};
 
 // Asked again when it could not be sent, or when the server was too busy to take it.
 bool worthRetrying(const Api::Failure &failure)
@@ -107,11 +118,10 @@ QCoro::Task<ApiValue<QJsonObject>> AiClient::listModels()
 
 QCoro::Task<ApiResult> AiClient::pull(QString model)
 {
-    const QJsonObject body{
-        {QStringLiteral("model"), model}, {QStringLiteral("insecure"), false}, {QStringLiteral("stream"), false}};
     const QByteArray method = "POST";
     const QString path = QStringLiteral("/pull");
-    const ApiValue<QJsonObject> answer = co_await send(method, path, body, PullLimit);
+    const ApiValue<QJsonObject> answer =
+        co_await sendText(method, path, Record::toJsonText(PullRequest{std::move(model)}), PullLimit);
     co_return ApiResult{answer.ok, answer.msg};
 }
 
@@ -126,14 +136,7 @@ QCoro::Task<ApiResult> AiClient::remove(QString model)
 
 QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QJsonArray tools)
 {
-    const QJsonObject body{{QStringLiteral("model"), model},
-                           {QStringLiteral("messages"), messages},
-                           {QStringLiteral("stream"), false},
-                           {QStringLiteral("keep_alive"), 5},
-                           {QStringLiteral("tools"), tools}};
-    const QByteArray method = "POST";
-    const QString path = QStringLiteral("/chat");
-    return send(method, path, body, ChatLimit);
+    return chat(std::move(model), std::move(messages), QJsonDocument(tools).toJson(QJsonDocument::Compact));
 }
 
 QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QByteArray toolsText)

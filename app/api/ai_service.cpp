@@ -4,6 +4,7 @@
 
 #include "api_keys.h"
 #include "bus_api_company.h"
+#include "model/record_json_text.h"
 #include "own_client.h"
 #include "timed_reply.h"
 #include "util/config/deployment.h"
@@ -65,15 +66,34 @@ QByteArray orderedJson(const Members &members)
     return text + '}';
 }
 
+namespace {
+
+// The completion request, each message's role before its content.
+struct CompletionMessage
+{
+    QString role;
+    QString content;
+    MV_RECORD(CompletionMessage, 0, MV_FIELD(role, "role", -1), MV_FIELD(content, "content", -1))
+};
+
+struct CompletionRequest
+{
+    QList<CompletionMessage> messages;
+    qint64 maxTokens = 1000;
+    QString model = QStringLiteral("gpt-4-turbo");
+    bool stream = false;
+    qint64 temperature = 1;
+    MV_RECORD(CompletionRequest, 0, MV_FIELD(messages, "messages", -1), MV_FIELD(maxTokens, "max_tokens", -1),
+              MV_FIELD(model, "model", -1), MV_FIELD(stream, "stream", -1), MV_FIELD(temperature, "temperature", -1))
+};
+
+} // namespace
+
 QByteArray completionBody(const QString &systemText, const QString &prompt)
 {
-    const QJsonArray messages = {QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), systemText}},
-                                 QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), prompt}}};
-    return orderedJson({{QStringLiteral("messages"), messages},
-                        {QStringLiteral("max_tokens"), 1000},
-                        {QStringLiteral("model"), QStringLiteral("gpt-4-turbo")},
-                        {QStringLiteral("stream"), false},
-                        {QStringLiteral("temperature"), 1}});
+    CompletionRequest request;
+    request.messages = {{QStringLiteral("system"), systemText}, {QStringLiteral("user"), prompt}};
+    return Record::toJsonText(request);
 }
 
 QCoro::Task<ApiValue<QString>> completions(QByteArray body)

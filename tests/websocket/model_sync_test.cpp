@@ -194,6 +194,10 @@ TEST_F(ModelSyncTest, AChatSendsTheConversationAndGivesTheAnswer)
                                  {"stream", false},
                                  {"keep_alive", 5},
                                  {"tools", tools}}));
+    EXPECT_EQ(server.requests().last().raw.toStdString(),
+              R"({"model":"qwen2.5:7b","messages":[{"content":"be brief","role":"system"},)"
+              R"({"content":"hello","role":"user"}],"stream":false,"keep_alive":5,)"
+              R"("tools":[{"function":{"name":"count"},"type":"function"}]})");
 }
 
 } // namespace

@@ -162,6 +162,7 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     const auto pulls = requestsTo("/api/pull");
     ASSERT_EQ(pulls.size(), 1);
     EXPECT_EQ(pulls.at(0).body, (QJsonObject{{"model", "phi3"}, {"insecure", false}, {"stream", false}}));
+    EXPECT_EQ(pulls.at(0).raw.toStdString(), R"({"model":"phi3","insecure":false,"stream":false})");
     EXPECT_EQ(Settings::aiModels.get().first().name, "phi3:latest");
 
     // An install while another runs is refused with the warning.

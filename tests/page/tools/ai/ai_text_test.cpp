@@ -66,7 +66,7 @@ TEST(AiTextPrompts, ExactTexts)
     EXPECT_EQ(AiTextPrompts::requestCount("3"), 3);
     EXPECT_EQ(AiTextPrompts::requestCount("-2"), -2);
     EXPECT_EQ(AiService::completionBody("sys", "p"),
-              QByteArray(R"({"messages":[{"content":"sys","role":"system"},{"content":"p","role":"user"}],)"
+              QByteArray(R"({"messages":[{"role":"system","content":"sys"},{"role":"user","content":"p"}],)"
                          R"("max_tokens":1000,"model":"gpt-4-turbo","stream":false,"temperature":1})"));
 }
 
