@@ -23,6 +23,7 @@
 #include "kit/widgets/plain_tip.h"
 #include "kit/widgets/robot_process.h"
 #include "kit/widgets/spinners.h"
+#include "kit/widgets/tool_buttons.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
@@ -1020,16 +1021,18 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     auto *root = new QVBoxLayout(this);
     m_bar = new QWidget(this);
     auto *bar = BoxLayout::row(m_bar, {});
-    m_title = new QLabel(m_bar);
-    if (!kind.deviceShell)
-        Tr::text(m_title, [title = kind.title, code = kind.code] { return title ? title() : code; });
     // The shared page title: bold and larger than the body text. A device's name stands in it as
-    // typed.
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    m_title->setTextFormat(Qt::PlainText);
+    // typed. It gives way first where the bar runs short: cut with an ellipsis down to a few
+    // letters, its whole text in the tool tip, while the actions keep their marks and texts.
+    m_title = new TitleLabel(m_bar);
+    m_title->setRoom(0);
+    if (!kind.deviceShell)
+        setTitle([title = kind.title, code = kind.code] { return title ? title() : code; });
     bar->addWidget(m_title);
     bar->addStretch(1);
-    m_task = new QToolButton(m_bar);
+    // The title bar's actions: each its mark beside its text, as a device page's are.
+    m_task = ToolButtons::titleBar(QString(), Icons::Fa::ListCheck, m_bar);
+    m_task->setObjectName(QStringLiteral("collectTask"));
     Tr::text(m_task, &S::task);
     // A phone's task list and settings live under the phone's route.
     const bool phone = kind.isAndroid;
@@ -1039,7 +1042,8 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     });
     bar->addWidget(m_task);
     if (kind.deviceShell) {
-        m_settings = new QToolButton(m_bar);
+        m_settings = ToolButtons::titleBar(QString(), Icons::Fa::Gear, m_bar);
+        m_settings->setObjectName(QStringLiteral("collectDeviceSettings"));
         Tr::text(m_settings, &S::setting);
         connect(m_settings, &QToolButton::clicked, this, [deviceId, phone] {
             Navigation::go(phone ? QStringLiteral("/android/%1/setting").arg(deviceId)
@@ -1047,7 +1051,9 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         });
         bar->addWidget(m_settings);
     }
-    m_clear = new QToolButton(m_bar);
+    m_clear = ToolButtons::titleBar(QString(), 0, m_bar);
+    m_clear->setObjectName(QStringLiteral("collectClear"));
+    m_clear->setIcon(Icons::materialIcon(Icons::Md::ClearAll, 16, Theme::Primary));
     Tr::text(m_clear, &S::cleanData);
     connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
     bar->addWidget(m_clear);
@@ -1109,9 +1115,9 @@ void CollectShellPage::followDevice()
     m_bar->setVisible(held);
     m_empty->setVisible(!held);
     if (device) // the device's name is its own, in no language
-        Tr::text(m_title, [name = device->name] { return name; });
+        setTitle([name = device->name] { return name; });
     if (phone) // the phone's name and the page's title, "-" between them
-        Tr::text(m_title, [name = phone->name, title = m_kind.title, code = m_kind.code] {
+        setTitle([name = phone->name, title = m_kind.title, code = m_kind.code] {
             return name + QLatin1Char('-') + (title ? title() : code);
         });
     if (held && !m_job) {
@@ -1120,6 +1126,15 @@ void CollectShellPage::followDevice()
     }
     if (m_job)
         m_job->setVisible(held);
+}
+
+void CollectShellPage::setTitle(Tr::Make make)
+{
+    // A new text at the same width may be cut where the old one was not, or the other way round.
+    Tr::bind(m_title, "text", [title = m_title, make = std::move(make)] {
+        title->setText(make());
+        title->updateTip();
+    });
 }
 
 QCoro::Task<> CollectShellPage::deleteDevice()

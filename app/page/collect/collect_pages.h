@@ -4,6 +4,8 @@
 
 #include "kit/collect/collect_kind.h"
 #include "kit/list/list_page.h"
+#include "kit/theme/tr.h"
+#include "kit/widgets/title_row.h"
 #include "model/browser_model.h"
 #include "model/task_form.h"
 #include "page/collect/collect_job_state.h"
@@ -213,11 +215,13 @@ private:
     // Follows the device box: "Task[RPA]" while it holds the device; a device-titled page takes the
     // device's name, and its job only once the device is there.
     void followDevice();
+    // The title's text; cut, it is whole in the tool tip.
+    void setTitle(Tr::Make make);
 
     const CollectKind &m_kind;
     qint64 m_id;
     JobClock m_clock;
-    QLabel *m_title = nullptr;
+    TitleLabel *m_title = nullptr;
     QWidget *m_bar = nullptr;
     QWidget *m_empty = nullptr;
     CollectJobPage *m_job = nullptr;

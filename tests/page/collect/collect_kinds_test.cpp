@@ -13,6 +13,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/sys_tip.h"
+#include "kit/widgets/plain_tip.h"
 #include "kit/widgets/spinners.h"
 #include "language_switch.h"
 #include "log_text.h"
@@ -1089,6 +1090,47 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.titleLabel()->text() == QLatin1String("Shop IG renamed"); }));
     Boxes::browsers().remove(device);
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
+}
+
+// The title bar's actions are text buttons with their marks. Where the bar runs short the title
+// gives way first, cut with an ellipsis and whole in its plain tool tip, while every action keeps
+// its whole text; a language switch while the page is open keeps the device's title.
+TEST_F(CollectKinds, TheTitleGivesWayBeforeTheActions)
+{
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    static constexpr qint64 device = 777004;
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("<b>Shop</b> ") + QString(200, QLatin1Char('w'));
+    Boxes::browsers().put(device, model);
+    const auto forget = qScopeGuard([] { Boxes::browsers().remove(device); });
+    FakeJobClock clock;
+    CollectShellPage shell(*search, device, clock.clock());
+    shell.resize(1400, 700);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.taskButton()->isVisible(); }));
+    const QList<QToolButton *> actions{shell.taskButton(), shell.settingsButton(), shell.clearButton()};
+    for (const QToolButton *action : actions) {
+        EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        EXPECT_EQ(action->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+    // The name alone is wider than the window: only the title gives way.
+    const auto narrowed = [&] {
+        QLabel *title = shell.titleLabel();
+        EXPECT_LT(title->width(), title->sizeHint().width()) << "the title is cut";
+        for (const QToolButton *action : actions)
+            EXPECT_GE(action->width(), action->sizeHint().width()) << action->text().toStdString();
+        EXPECT_EQ(title->text(), model.name);
+        EXPECT_EQ(title->toolTip(), PlainTip::of(model.name));
+    };
+    narrowed();
+
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.clearButton()->text(), S::cleanData());
+    EXPECT_EQ(shell.settingsButton()->text(), S::setting());
+    narrowed();
 }
 
 // Copied texts and links, a list of links among them, and the keywords and names that say where a
