@@ -1036,18 +1036,18 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     Tr::text(m_task, &S::task);
     // A phone's task list and settings live under the phone's route.
     const bool phone = kind.isAndroid;
-    connect(m_task, &QToolButton::clicked, this, [deviceId, phone] {
-        Navigation::go(phone ? QStringLiteral("/android/%1/deze_tasks").arg(deviceId)
-                             : QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId));
+    connect(m_task, &QToolButton::clicked, this, [this, phone] {
+        Navigation::go(phone ? QStringLiteral("/android/%1/deze_tasks").arg(linkedId())
+                             : QStringLiteral("/browser/%1/browser_deze_tasks").arg(linkedId()));
     });
     bar->addWidget(m_task);
     if (kind.deviceShell) {
         m_settings = ToolButtons::titleBar(QString(), Icons::Fa::Gear, m_bar);
         m_settings->setObjectName(QStringLiteral("collectDeviceSettings"));
         Tr::text(m_settings, &S::setting);
-        connect(m_settings, &QToolButton::clicked, this, [deviceId, phone] {
-            Navigation::go(phone ? QStringLiteral("/android/%1/setting").arg(deviceId)
-                                 : QStringLiteral("/browser/%1/config").arg(deviceId));
+        connect(m_settings, &QToolButton::clicked, this, [this, phone] {
+            Navigation::go(phone ? QStringLiteral("/android/%1/setting").arg(linkedId())
+                                 : QStringLiteral("/browser/%1/config").arg(linkedId()));
         });
         bar->addWidget(m_settings);
     }
@@ -1126,6 +1126,12 @@ void CollectShellPage::followDevice()
     }
     if (m_job)
         m_job->setVisible(held);
+}
+
+qint64 CollectShellPage::linkedId() const
+{
+    // A device-titled page is the device's own: its links follow the record it shows.
+    return m_kind.deviceShell && m_device ? m_device->id : m_id;
 }
 
 void CollectShellPage::setTitle(Tr::Make make)

@@ -215,6 +215,9 @@ private:
     // Follows the device box: "Task[RPA]" while it holds the device; a device-titled page takes the
     // device's name, and its job only once the device is there.
     void followDevice();
+    // The device id that "Task[RPA]" and "Setting" lead under: a device-titled page's stored
+    // device's own id, else the route's.
+    qint64 linkedId() const;
     // The title's text; cut, it is whole in the tool tip.
     void setTitle(Tr::Make make);
 

@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <utility>
+
 using namespace HallTest;
 
 namespace {
@@ -111,6 +113,37 @@ TEST_F(CollectPlatformTiles, DevicePageTilesOpenTheJobScreens)
             return shell && shell->job() && shell->job()->loaded();
         }));
         EXPECT_EQ(shell->titleLabel()->text(), (c.title ? c.title : c.tile)());
+    }
+}
+
+// The account search's page is its stored device's: "Task[RPA]" and "Setting" lead under that
+// record's id, whatever id the route named.
+TEST_F(CollectPlatformTiles, TheAccountSearchLinksFollowItsStoredDevice)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    openHall();
+    constexpr qint64 routed = 990;
+    BrowserModel device;
+    device.id = 991;
+    device.uuid = QStringLiteral("vr-991");
+    device.name = QStringLiteral("Search device");
+    Boxes::browsers().put(routed, device);
+    for (const auto &[name, expected] : {std::pair{"collectTask", "/browser/991/browser_deze_tasks"},
+                                         std::pair{"collectDeviceSettings", "/browser/991/config"}}) {
+        SCOPED_TRACE(name);
+        router->go(QStringLiteral("/browser/%1/instagram_account_search").arg(routed));
+        CollectShellPage *shell = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (CollectShellPage *s : view->findChildren<CollectShellPage *>())
+                if (s->isVisible())
+                    shell = s;
+            return shell && shell->job();
+        }));
+        auto *action = shell->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        ASSERT_TRUE(action && action->isVisible());
+        action->click();
+        EXPECT_TRUE(waitUntil([&] { return router->location() == QLatin1String(expected); }))
+            << router->location().toStdString();
     }
 }
 
