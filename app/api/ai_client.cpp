@@ -134,6 +134,41 @@ QCoro::Task<ApiResult> AiClient::remove(QString model)
     co_return ApiResult{answer.ok, answer.msg};
 }
 
+namespace {
+
+QByteArray jsonText(const QJsonValue &value)
+{
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+// The conversation as its format writes it: each message its role, then its content, then its
+// other members (a tool call's, in their own order).
+QByteArray messagesText(const QJsonArray &messages)
+{
+    QByteArray out = "[";
+    for (const QJsonValue &entry : messages) {
+        if (out.size() > 1)
+            out += ',';
+        const QJsonObject message = entry.toObject();
+        QByteArray text = "{";
+        const auto member = [&text, &message](const QString &key) {
+            if (text.size() > 1)
+                text += ',';
+            text += jsonText(key) + ':' + jsonText(message.value(key));
+        };
+        for (const QString &first : {QStringLiteral("role"), QStringLiteral("content")})
+            if (message.contains(first))
+                member(first);
+        for (const QString &key : message.keys())
+            if (key != QLatin1String("role") && key != QLatin1String("content"))
+                member(key);
+        out += text + '}';
+    }
+    return out + ']';
+}
+
+} // namespace
+
 QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QJsonArray tools)
 {
     return chat(std::move(model), std::move(messages), QJsonDocument(tools).toJson(QJsonDocument::Compact));
@@ -141,10 +176,10 @@ QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray mess
 
 QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QByteArray toolsText)
 {
-    // Written by hand so that the definitions keep the order of their members.
+    // Written by hand so that the messages and the definitions keep the order of their members.
     QByteArray body = "{\"model\":";
-    body += QJsonDocument(QJsonArray{model}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-    body += ",\"messages\":" + QJsonDocument(messages).toJson(QJsonDocument::Compact);
+    body += jsonText(model);
+    body += ",\"messages\":" + messagesText(messages);
     body += ",\"stream\":false,\"keep_alive\":5,\"tools\":" + toolsText + '}';
     const QByteArray method = "POST";
     const QString path = QStringLiteral("/chat");

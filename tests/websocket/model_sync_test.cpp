@@ -195,8 +195,8 @@ TEST_F(ModelSyncTest, AChatSendsTheConversationAndGivesTheAnswer)
                                  {"keep_alive", 5},
                                  {"tools", tools}}));
     EXPECT_EQ(server.requests().last().raw.toStdString(),
-              R"({"model":"qwen2.5:7b","messages":[{"content":"be brief","role":"system"},)"
-              R"({"content":"hello","role":"user"}],"stream":false,"keep_alive":5,)"
+              R"({"model":"qwen2.5:7b","messages":[{"role":"system","content":"be brief"},)"
+              R"({"role":"user","content":"hello"}],"stream":false,"keep_alive":5,)"
               R"("tools":[{"function":{"name":"count"},"type":"function"}]})");
 }
 
