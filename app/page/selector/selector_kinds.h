@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The selector family: one PickerSpec per kind of record. Each is a table (title, source,
 // filters, columns, id, tick rule); the dialog, its paging, ticks and Submit are the kit's pick().
 namespace Selectors {
@@ -27,6 +29,21 @@ template<typename T>
 PageAnswer<T> everyRow(const QList<T> &rows)
 {
     return PageAnswer<T>{true, {}, rows, int(rows.size())};
+}
+
+// The records that `keep` passes, each as a row of its own, in their order.
+template<typename T, typename Keep>
+QList<Pickable<T>> pickables(QList<T> records, Keep keep)
+{
+    QList<Pickable<T>> rows;
+    for (T &record : records) {
+        if (!keep(std::as_const(record)))
+            continue;
+        Pickable<T> row;
+        row.record = std::move(record);
+        rows.append(std::move(row));
+    }
+    return rows;
 }
 
 // Ids as the pickers compare them.

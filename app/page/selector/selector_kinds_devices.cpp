@@ -183,16 +183,10 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
         *numbers = localNumbers();
         const DeviceFilter filter{q.filters.value(0).toLongLong(), q.filters.value(1).toLongLong(),
                                   q.filters.value(2).toLongLong(), q.filters.value(3).toLongLong()};
-        QList<Row> rows;
-        for (BrowserModel &device : ownedBy(Boxes::browsers().all(), owner)) {
-            if (fixedTarget != 0 && device.target != fixedTarget)
-                continue;
-            if (!filter.keeps(device, numbers->contains(device.uuid)))
-                continue;
-            Row row;
-            row.record = std::move(device);
-            rows.append(std::move(row));
-        }
+        const QList<Row> rows = pickables(ownedBy(Boxes::browsers().all(), owner), [&](const BrowserModel &device) {
+            return (fixedTarget == 0 || device.target == fixedTarget)
+                   && filter.keeps(device, numbers->contains(device.uuid));
+        });
         // Every row that passes the filters, whatever the page: the pager counts pages of 3000.
         co_return everyRow(rows);
     };
@@ -252,15 +246,9 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
         if (q.cacheAge == CacheAge::Refresh)
             co_await AndroidSync::syncAllAndroidDevice(10);
         const qint64 label = q.filters.value(0).toLongLong();
-        QList<Row> rows;
-        for (AndroidModel &phone : ownedBy(Boxes::phones().all(), owner)) {
-            if (label != 0 && phone.label != label)
-                continue;
-            Row row;
-            row.record = std::move(phone);
-            rows.append(std::move(row));
-        }
-        co_return everyRow(rows);
+        co_return everyRow(pickables(ownedBy(Boxes::phones().all(), owner), [label](const AndroidModel &phone) {
+            return label == 0 || phone.label == label;
+        }));
     };
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},

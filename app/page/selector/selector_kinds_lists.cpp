@@ -343,13 +343,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     spec.wholeList = true;
     spec.id = [](const Row &r) { return QVariant(r.record.id); };
     spec.query = [](PickerQuery) -> QCoro::Task<PageAnswer<Row>> {
-        QList<Row> rows;
-        for (const FbSkuModel &p : storedProducts()) {
-            Row row;
-            row.record = p;
-            rows << row;
-        }
-        co_return everyRow(rows);
+        co_return everyRow(pickables(storedProducts(), [](const FbSkuModel &) { return true; }));
     };
     spec.columns = {
         {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},
