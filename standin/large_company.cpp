@@ -29,6 +29,7 @@ constexpr qint64 FirstRow = 600000;
 constexpr qint64 FirstConversation = 700000;
 constexpr qint64 FirstVisitor = 800000;
 constexpr qint64 FirstGroupChat = 900000;
+constexpr qint64 FirstCategory = 1000000;
 constexpr qint64 FirstNumber = 60120000000LL; // the contacts' phone numbers
 
 // The device of the k-th contact beyond the first device's address book.
@@ -42,6 +43,20 @@ QJsonArray labels(const Size &s)
     QJsonArray out;
     for (int i = 0; i < s.labels; ++i)
         out << QJsonObject{{"id", FirstLabel + i}, {"uid", Company}, {"name", QStringLiteral("Team %1").arg(i + 1)},
+                           {"create_at", At + i}};
+    return out;
+}
+
+// Contact categories, every one with a colour of its own and names of a few lengths.
+QJsonArray categories(const Size &s)
+{
+    static const char *const names[] = {"Customers %1", "Region %1 buyers", "Leads %1 of the spring campaign", "VIP %1"};
+    QJsonArray out;
+    for (int i = 0; i < s.categories; ++i)
+        out << QJsonObject{{"id", FirstCategory + i},
+                           {"uid", Company},
+                           {"name", QString::fromLatin1(names[i % 4]).arg(i + 1)},
+                           {"color", QStringLiteral("#%1").arg((i * 2654435761U) & 0xFFFFFFU, 6, 16, QLatin1Char('0'))},
                            {"create_at", At + i}};
     return out;
 }
@@ -299,6 +314,7 @@ Size tenth()
     t.browsers = s.browsers / 10;
     t.phones = s.phones / 10;
     t.labels = s.labels / 10;
+    t.categories = s.categories / 10;
     t.contacts = s.contacts / 10;
     t.firstDevice = s.firstDevice / 10;
     t.chats = s.chats / 10;
@@ -335,6 +351,7 @@ QJsonObject grow(QJsonObject data, const Size &size)
         tables.insert(QLatin1String(name), joined(tables.value(QLatin1String(name)).toArray(), rows));
     };
     add("labels", labels(size));
+    add("contact_groups", categories(size));
     add("browsers", devices);
     add("androids", phones(size));
     add("device_contacts", people);

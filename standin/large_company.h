@@ -15,6 +15,7 @@ struct Size
     int browsers = 5000; // over ten platforms; one in ten a WhatsApp device, one in five a Facebook one
     int phones = 2000;
     int labels = 300;
+    int categories = 5000;     // contact categories
     int contacts = 55000;      // WhatsApp contacts: firstDevice of them, then ten on each other WhatsApp device
     int firstDevice = 50000;   // of them, the first WhatsApp device's address book (a company line)
     int chats = 5000;          // WhatsApp chats of one message each, with the other devices' contacts

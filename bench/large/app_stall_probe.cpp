@@ -26,6 +26,7 @@
 #include "page/batch/batch_frame.h"
 #include "page/batch/batch_targets.h"
 #include "page/collect/collect_pages.h"
+#include "page/contact/contact_category_page.h"
 #include "page/domain/domain_pages.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
@@ -492,7 +493,7 @@ int main(int argc, char **argv)
 
     // --late: only the screens after the inboxes; --inboxes: only the inboxes; --mail: only the mail
     // screen; --only=a,b: of the screens after the inboxes, only these (contacts, groupchats, mail,
-    // domain, picker, labels, collect) (while working on those).
+    // domain, picker, labels, categories, collect) (while working on those).
     const bool inboxesOnly = app.arguments().contains(QStringLiteral("--inboxes"));
     const bool mailOnly = app.arguments().contains(QStringLiteral("--mail"));
     QStringList only;
@@ -958,6 +959,25 @@ int main(int argc, char **argv)
                     p->hide();
             },
             [popup] { return popup() == nullptr; }, 30000);
+    }
+
+    // The contact categories, every one a chip of one painted view: opened until all are listed,
+    // then scrolled to the last.
+    if (wanted("categories")) {
+        walk.step(QStringLiteral("contact categories (%1)").arg(size.categories),
+                  [] { Navigation::go(QStringLiteral("/betch/whatsapp/category")); },
+                  [&walk, &size] {
+                      ContactCategoryPage *page = walk.shown<ContactCategoryPage>();
+                      return page && page->chips()->model() && page->chips()->model()->rowCount() >= size.categories;
+                  },
+                  60000);
+        walk.step(
+            QStringLiteral("contact categories: the last shown"),
+            [&walk] {
+                if (ContactCategoryPage *page = walk.shown<ContactCategoryPage>())
+                    page->chips()->scrollToBottom();
+            },
+            [] { return true; });
     }
 
     // The export of a collection job's rows: the first Facebook device's job, every row in one

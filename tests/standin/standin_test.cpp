@@ -417,6 +417,7 @@ TEST(StandinLargeCompany, GrowsTheDemoCompanyByItsCounts)
     EXPECT_EQ(added("browsers"), size.browsers);
     EXPECT_EQ(added("androids"), size.phones);
     EXPECT_EQ(added("labels"), size.labels);
+    EXPECT_EQ(added("contact_groups"), size.categories);
     EXPECT_EQ(added("device_contacts"), size.contacts);
     EXPECT_EQ(added("ws_messages"), size.chats + size.longChat);
     EXPECT_EQ(added("timer_tasks"), size.jobs);
