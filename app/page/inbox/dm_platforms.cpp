@@ -246,7 +246,8 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
         const ApiResult result = co_await m_row.post(body);
         co_return result;
     }
-    const ApiResult result = co_await BrowserApi::apiBrowserImSend(m_row.platform, body);
+    const BrowserMessageData data = Record::fromJson<BrowserMessageData>(body);
+    const ApiResult result = co_await BrowserApi::apiBrowserImSend(m_row.platform, data);
     co_return result;
 }
 

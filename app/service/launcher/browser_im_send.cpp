@@ -6,8 +6,6 @@
 #include "model/record_json_text.h"
 #include "websocket/ws_chat.h"
 
-#include <QJsonDocument>
-
 namespace BrowserApi {
 
 namespace {
@@ -21,12 +19,12 @@ QCoro::Task<ApiResult> imSend(QString platform, QByteArray body)
 
 } // namespace
 
-QCoro::Task<ApiResult> apiBrowserImSend(QString platform, QJsonObject payload)
+// The platforms' payloads go out with their keys in the records' order.
+QCoro::Task<ApiResult> apiBrowserImSend(QString platform, BrowserMessageData data)
 {
-    co_return co_await imSend(std::move(platform), QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    co_return co_await imSend(std::move(platform), Record::toJsonText(data));
 }
 
-// The platforms' payloads go out with their keys in the records' order.
 QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data)
 {
     co_return co_await imSend(QStringLiteral("facebook"), Record::toJsonText(data));

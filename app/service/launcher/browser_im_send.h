@@ -6,7 +6,6 @@
 #include "model/browser_message_data.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 // A direct message of a browser device's inbox, handed to the back-end, which queues it for the
@@ -15,9 +14,9 @@
 // Nothing else changes here and nothing is shown.
 namespace BrowserApi {
 
-// Any platform's payload, posted to the platform's send path by its name: a platform whose payload
-// is the common one needs no call of its own.
-QCoro::Task<ApiResult> apiBrowserImSend(QString platform, QJsonObject payload);
+// The common payload, posted to the platform's send path by its name: a platform whose payload is
+// the common one needs no call of its own.
+QCoro::Task<ApiResult> apiBrowserImSend(QString platform, BrowserMessageData data);
 
 QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data);
 QCoro::Task<ApiResult> apiBrowserInsSendMessage(BrowserInsMessageData data);

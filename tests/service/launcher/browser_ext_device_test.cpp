@@ -132,7 +132,7 @@ TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
         {"twitter", [&] { return BrowserApi::apiBrowserTwitterSendMessage(fb); }},
         {"vk", [&] { return BrowserApi::apiBrowserVkSendMessage(fb); }},
         // A platform with the common payload and no call of its own goes to the path of its name.
-        {"linkedin", [&] { return BrowserApi::apiBrowserImSend(QStringLiteral("linkedin"), Record::toJson(fb)); }},
+        {"linkedin", [&] { return BrowserApi::apiBrowserImSend(QStringLiteral("linkedin"), fb); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.platform);
@@ -148,9 +148,11 @@ TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
                   [QStringLiteral("name")].toString(),
               QStringLiteral("Shop"));
     // The payloads go out with their keys in the records' order: Instagram's adds `name` last.
-    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/vk")).last().body,
-              QByteArray(R"({"url":"","text":"hello","device_id":301,"user_id":"1000123",)"
-                         R"("host":"https://www.facebook.com/profile.php?id=1000123"})"));
+    for (const char *path : {"vk", "linkedin"})
+        EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/") + QLatin1String(path)).last().body,
+                  QByteArray(R"({"url":"","text":"hello","device_id":301,"user_id":"1000123",)"
+                             R"("host":"https://www.facebook.com/profile.php?id=1000123"})"))
+            << path;
     EXPECT_EQ(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/instagram")).last().body,
               QByteArray(R"({"url":"","text":"","device_id":301,"user_id":"shop.daily","host":"","name":"Shop"})"));
 
