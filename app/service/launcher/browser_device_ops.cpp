@@ -110,7 +110,7 @@ QCoro::Task<> syncFBrowser(BrowserModel device)
     const auto manager = findManager();
     if (!manager || device.managerId != manager->id)
         co_return;
-    FBrowserModel p = newLocalProfile(device.uuid, device.name, device.target, Tools::getDeviceName());
+    FBrowserModel p = newLocalProfile(device.uuid, device.name, device.target, device.host);
     p.proxy = device.proxyId;
     p.preProxy = device.preProxyId;
     p.index = device.index;

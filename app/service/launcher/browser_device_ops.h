@@ -28,8 +28,8 @@ FBrowserModel newLocalProfile(const QString &uuid, const QString &name, qint64 t
 // A device record as creation sends it: every field at the new record's defaults but these.
 BrowserModel newDeviceRecord(const FBrowserModel &profile, qint64 managerId);
 
-// Creates the launch profile of a device hosted here (its manager is this computer's) that has
-// none yet; otherwise nothing.
+// Creates, from the device record, the launch profile of a device hosted here (its manager is this
+// computer's) that has none yet; otherwise nothing.
 QCoro::Task<> syncFBrowser(BrowserModel device);
 
 // Asks the device's robot to delete itself (not awaited), stops and removes its local profile,

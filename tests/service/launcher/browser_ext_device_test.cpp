@@ -8,6 +8,11 @@
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_im_send.h"
+#include "service/launcher/browser_targets.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "util/config/device_identity.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
 
@@ -202,6 +207,58 @@ TEST_F(BrowserExtDeviceTest, HostingComputer)
     EXPECT_TRUE(BrowserExt::managerHost(d)->online);
     d.managerId = 902;
     EXPECT_FALSE(BrowserExt::managerHost(d).has_value());
+}
+
+// A device that this computer's manager hosts gets its launch profile from its own record, once;
+// a device of another computer, or of this computer under another user, gets none.
+TEST_F(BrowserExtDeviceTest, AHostedDeviceGetsItsLaunchProfileFromItsRecord)
+{
+    LoginModel me;
+    me.id = 1001;
+    Settings::user.set(me);
+    const qint64 user = me.id;
+    const auto putManager = [](qint64 id, qint64 uid, const QString &uuid) {
+        ManagerModel m;
+        m.id = id;
+        m.uid = uid;
+        m.uuid = uuid;
+        MvTest::store().manager->putRecord(QString::number(id), m);
+    };
+    putManager(7, user, Tools::getDeviceId());
+    putManager(8, user + 1, Tools::getDeviceId());
+    putManager(9, user, QStringLiteral("another-computer"));
+
+    BrowserModel d = device(361, 3);
+    d.uuid = QStringLiteral("u-361");
+    d.name = QStringLiteral("Shop");
+    d.proxyId = 12;
+    d.preProxyId = QStringLiteral("4,5");
+    d.index = 6;
+    d.host = QStringLiteral("Office-PC");
+    d.managerId = 7;
+    run(BrowserExt::syncFBrowser(d));
+    const std::optional<FBrowserModel> made = FBrowserModelExt::profile(d.uuid);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->home, BrowserExt::startPage(3));
+    EXPECT_EQ(made->name, QStringLiteral("Shop"));
+    EXPECT_EQ(made->target, 3);
+    EXPECT_EQ(made->proxy, 12);
+    EXPECT_EQ(made->preProxy, QStringLiteral("4,5"));
+    EXPECT_EQ(made->index, 6);
+    EXPECT_EQ(made->host, QStringLiteral("Office-PC"));
+    EXPECT_GT(made->time, 0);
+
+    d.name = QStringLiteral("Renamed");
+    run(BrowserExt::syncFBrowser(d));
+    EXPECT_EQ(FBrowserModelExt::profile(d.uuid)->name, QStringLiteral("Shop")) << "a profile held is kept";
+
+    for (const qint64 manager : {qint64(0), qint64(8), qint64(9)}) {
+        BrowserModel other = d;
+        other.uuid = QStringLiteral("u-36%1").arg(manager);
+        other.managerId = manager;
+        run(BrowserExt::syncFBrowser(other));
+        EXPECT_FALSE(FBrowserModelExt::profile(other.uuid).has_value()) << manager;
+    }
 }
 
 } // namespace
