@@ -12,7 +12,6 @@
 #include "kit/widgets/platform_widgets.h"
 #include "model/label_model.h"
 #include "page/routes/navigation.h"
-#include "platform_page_state.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
@@ -24,6 +23,8 @@ namespace BrowserExt {
 namespace {
 
 constexpr qint64 WhatsAppBusiness = 14;
+// A deleted device leaves the company's list read again with answers up to this old.
+constexpr qint64 DeletedCacheSeconds = 10;
 
 QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, QWidget *parent)
 {
@@ -87,8 +88,11 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
 
 QCoro::Task<ApiResult> deleteDevice(BrowserModel device, QWidget *context)
 {
-    const auto remove = [device] { return PlatformPageState::deleteDevice(device); };
+    const auto remove = [device] { return deleteDeviceNoTip(device); };
     const auto answered = co_await CallToast::answer(context, remove, {.okText = &S::success});
+    // Told first, with the overlay gone: the company's list follows, however long it takes.
+    if (answered.answer.ok)
+        co_await Sync::syncAllBrowserDevice(DeletedCacheSeconds);
     co_return answered.answer;
 }
 

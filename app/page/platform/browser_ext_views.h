@@ -33,9 +33,10 @@ QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent);
 QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent);
 
 // Deletes the device with the loading overlay over context's window: its robot is told to delete
-// itself, its local profile goes and the back-end deletes it. A failure is toasted with its
-// message; on success "Success" is toasted, it is no longer the chosen device and the company's
-// devices are read again (10 s), which drops it from the box. The screen stays where it is.
+// itself, its local profile goes and the back-end deletes it. The overlay goes; a failure is
+// toasted with its message; on success it is no longer the chosen device, "Success" is toasted and
+// then the company's devices are read again (10 s), which drops it from the box. The screen stays
+// where it is.
 QCoro::Task<ApiResult> deleteDevice(BrowserModel device, QWidget *context);
 
 } // namespace BrowserExt

@@ -25,8 +25,6 @@ namespace {
 
 // Refresh asks with this answer-cache age.
 constexpr qint64 RefreshCacheSeconds = 5;
-// After a delete the device list is read again with this answer-cache age.
-constexpr qint64 DeletedCacheSeconds = 10;
 
 // The devices whose launch runs, shared by every page of a device.
 QSet<qint64> &launchingDevices()
@@ -210,12 +208,4 @@ QCoro::Task<ApiResult> PlatformPageState::relogin()
 QCoro::Task<> PlatformPageState::refresh()
 {
     co_await Sync::browserChange(m_deviceId, RefreshCacheSeconds);
-}
-
-QCoro::Task<ApiResult> PlatformPageState::deleteDevice(BrowserModel device)
-{
-    const ApiResult removed = co_await BrowserExt::deleteDeviceNoTip(device);
-    if (removed.ok)
-        co_await Sync::syncAllBrowserDevice(DeletedCacheSeconds);
-    co_return removed;
 }

@@ -55,9 +55,6 @@ public:
     QCoro::Task<ApiResult> relogin();
     // Reads the device's record again (answers up to 5 s old will do).
     QCoro::Task<> refresh();
-    // Deletes the device (its robot, its local profile, the back-end's record); after a success
-    // the company's devices are read again (10 s), which drops it from the box.
-    static QCoro::Task<ApiResult> deleteDevice(BrowserModel device);
 
 Q_SIGNALS:
     void proxyChanged();

@@ -807,7 +807,8 @@ TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
 }
 
 // The device list's and the pages' delete: a refusal is told and changes nothing; a deletion says
-// "Success", forgets the chosen device and reads the company's devices again.
+// "Success" with the overlay gone, forgets the chosen device and then reads the company's devices
+// again.
 TEST_F(PlatformPageTest, DeleteDeviceTellsItsOutcome)
 {
     QWidget window;
@@ -825,10 +826,15 @@ TEST_F(PlatformPageTest, DeleteDeviceTellsItsOutcome)
 
     server->clearFaults();
     toasts.texts.clear();
-    const ApiResult deleted = MvTest::waitTask(BrowserExt::deleteDevice(device(301, 2, QStringLiteral("b-301")), &window));
-    EXPECT_TRUE(deleted.ok);
-    EXPECT_TRUE(toasted(S::success()));
+    server->setFault(QStringLiteral("GET /robot_browser_op/list/<page>/<size>"), Standin::Fault::held());
+    QCoro::Task<ApiResult> deleting = BrowserExt::deleteDevice(device(301, 2, QStringLiteral("b-301")), &window);
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; })) << "the list is read again";
+    EXPECT_TRUE(toasts.texts.contains(S::success())) << "told before the list is back";
+    EXPECT_EQ(qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()), nullptr);
     EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
+    EXPECT_EQ(server->releaseHeld(), 1);
+    const ApiResult deleted = MvTest::waitTask(std::move(deleting));
+    EXPECT_TRUE(deleted.ok);
     EXPECT_EQ(count(QStringLiteral("/robot_browser_op/list/1/10000")), 1);
     EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("301")));
 }
