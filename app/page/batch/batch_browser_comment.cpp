@@ -33,8 +33,8 @@ FieldSpec pasteLinks(const QString &id, MessageText label, MessageText hint, int
 }
 
 // The home comments' own rows: like, follow or befriend, and the optional private message (none
-// on TikTok), whose picker follows the platform.
-QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
+// on TikTok) in `message`, whose picker follows the platform.
+QList<FormSection> commentSections(qint64 platform, const QString &command, FieldSpec message)
 {
     const bool follows = command == QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT")
                          || command == QLatin1String("DEZE_VK_HOME_COMMENT")
@@ -44,14 +44,26 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
                                         {QStringLiteral("friend"), follows ? &S::follow : &S::addFriend}, false)}}};
     if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
         return out;
-    FormSection message{&S::msgSetting,
-                        {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
+    FormSection section{&S::msgSetting, {std::move(message)}};
     if (platform == PlatformCode::Facebook)
-        message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all")});
+        section.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all")});
     else if (commentPicturePlatform(platform))
-        message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, CommentPictures});
-    out << message;
+        section.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, CommentPictures});
+    out << section;
     return out;
+}
+
+// On pasted profile links the private message has a paste button of its own.
+QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
+{
+    return commentSections(platform, command,
+                           BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3));
+}
+
+// On collected leads the private message is typed: three lines, no paste button.
+QList<FormSection> leadCommentSections(qint64 platform, const QString &command)
+{
+    return commentSections(platform, command, BatchRows::textLines(QStringLiteral("msgText"), &S::msgTextContent, 3));
 }
 
 // One record per home: the comment, its files, like, follow or befriend and the private message,
@@ -287,6 +299,7 @@ const QList<Spec> &browserCommentSpecs()
         leads.targets.leadCard = [](qint64 count) { return S::countCommentTask(count); };
         // The id links are for messages; their owners' homes are not commented on.
         leads.targets.leadKindsLeftOut = {QStringLiteral("FACEBOOK_USER_ID_URL")};
+        leads.own.sections = leadCommentSections;
         // The picker follows the source device's platform.
         leads.content.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
             if (platform == PlatformCode::Facebook)

@@ -114,6 +114,16 @@ protected:
     {
         return QStringLiteral("%1 %2").arg(deviceOf(task)).arg(Fixture::configOf(task).value(QStringLiteral("host")).toString());
     }
+
+    // Whether the row of that field has a paste button under its caption.
+    static bool pastes(BatchFrame *frame, const char *id)
+    {
+        const auto *caption = frame->findChild<QLabel *>(QLatin1String(id) + QStringLiteral("_caption"));
+        if (!caption)
+            return false;
+        const QList<QToolButton *> buttons = caption->parentWidget()->findChildren<QToolButton *>();
+        return std::any_of(buttons.cbegin(), buttons.cend(), [](const QToolButton *b) { return b->toolTip() == S::paste(); });
+    }
 };
 
 // The screens built from their rows, without the start-up.
@@ -150,6 +160,8 @@ TEST_F(CommentScreens, HomeCommentsOnPastedProfiles)
     ASSERT_TRUE(like && befriend);
     EXPECT_TRUE(like->isChecked());
     EXPECT_FALSE(befriend->isChecked());
+    EXPECT_TRUE(pastes(frame, "content"));
+    EXPECT_TRUE(pastes(frame, "msgText")) << "the private message of pasted profiles takes a paste";
     const QPoint likeAt = like->mapTo(frame, QPoint(0, like->height() / 2));
     const QPoint befriendAt = befriend->mapTo(frame, QPoint(0, befriend->height() / 2));
     EXPECT_EQ(likeAt.y(), befriendAt.y());
@@ -306,6 +318,9 @@ TEST_F(CommentStartUp, HomeCommentsOnCollectedLeads)
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
     ASSERT_TRUE(frame->attachment().has_value());
     EXPECT_EQ(frame->attachment()->label, &S::commentImgOption);
+    EXPECT_TRUE(pastes(frame, "content"));
+    ASSERT_NE(frame->findChild<QLabel *>(QStringLiteral("msgText_caption")), nullptr);
+    EXPECT_FALSE(pastes(frame, "msgText")) << "the leads' private message is typed, without a paste button";
     fill(frame, QString(), QStringLiteral("Geo leads"));
     set(frame, "content", QStringLiteral("Welcome"));
     tickOnly(frame, {306});
