@@ -123,6 +123,9 @@ TEST(FbGroups, PrepareAndFirstTicks)
     EXPECT_EQ(all.last().accountAvatar, QString());
     EXPECT_EQ(all.last().avatar, QStringLiteral("https://pic.test/group-13.png"));
     EXPECT_EQ(keys(Batch::FbGroups::prepare(groups, "1", {}, lookup)), (QStringList{"11", "10", "13"}));
+    // A record the answer repeats is still one group: listed once, so that it is not posted twice.
+    EXPECT_EQ(keys(Batch::FbGroups::prepare(groups + QList{group(10, 2, "b")}, "1", {}, lookup)),
+              (QStringList{"11", "10", "13"}));
     EXPECT_EQ(keys(Batch::FbGroups::prepare(groups, "0", {7}, lookup)), (QStringList{"11", "12"}));
 }
 
