@@ -30,6 +30,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
 #include "util/log/logger.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
@@ -124,6 +125,9 @@ protected:
 private:
     QString m_full;
 };
+
+// A deleted device leaves the company's list read again with answers up to this old.
+constexpr qint64 DeletedCacheSeconds = 10;
 
 // A line of the job's log: its message as the title and, below it in grey, its time; each row
 // LogRowHeight high. The message is the item's text, the time its LogTimeRole.
@@ -1152,7 +1156,11 @@ QCoro::Task<> CollectShellPage::deleteDevice()
         co_return;
     const BrowserModel removed = *m_device;
     const auto remove = [removed] { return BrowserExt::deleteDeviceNoTip(removed); };
-    co_await CallToast::answer(this, remove, {.okText = &S::success});
+    const auto answered = co_await CallToast::answer(this, remove, {.okText = &S::success});
+    // As every device delete: told first, then the company's devices are read again, which drops
+    // the device from the box (whether or not the page is still there).
+    if (answered.answer.ok)
+        co_await Sync::syncAllBrowserDevice(DeletedCacheSeconds);
 }
 
 QCoro::Task<> CollectShellPage::clearAll()

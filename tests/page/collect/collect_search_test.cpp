@@ -453,10 +453,17 @@ TEST_F(CollectSearchPages, TheDeviceMenuAsksBeforeDeleting)
     EXPECT_EQ(deletes(), 0);
     remove->trigger();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
+    const auto listReads = [this] {
+        return server->requestsTo(apiPath(QStringLiteral("/robot_browser_op/list/1/10000"))).size();
+    };
+    const qsizetype readsBefore = listReads();
     ConfirmDialog::current(shell.get())->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return deletes() == 1; }));
     ASSERT_TRUE(settleRequests());
     EXPECT_TRUE(shell->isVisible());
+    // Then the company's devices are read again, which drops the deleted one from the box.
+    ASSERT_TRUE(waitUntil([&] { return !Boxes::browsers().contains(device); }));
+    EXPECT_EQ(listReads(), readsBefore + 1);
     Boxes::browsers().remove(device);
 }
 
