@@ -92,10 +92,11 @@ QCoro::Task<Outcome> launchLocked(QString uuid)
 
 QCoro::Task<Outcome> app(qint64 cmd, QString data)
 {
+    // "<phone id>||<package>||...||...": four parts, no more and no fewer.
     const QStringList parts = data.split(QStringLiteral("||"));
     bool ok = false;
     const qint64 phone = parts.value(0).toLongLong(&ok);
-    if (parts.size() < 4 || !ok)
+    if (parts.size() != 4 || !ok)
         co_return Outcome{false, QStringLiteral("数据格式异常!"), {}};
     if (!androidContainers().hosts(phone))
         co_return &androidContainers() == &unavailableAndroidContainers() ? Outcome{false, NotAvailable, {}}

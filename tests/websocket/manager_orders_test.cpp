@@ -87,6 +87,7 @@ TEST_F(ManagerOrdersTest, EachOrderGetsItsReply)
         {5, "7", 1, "not available", ""},
         {5, "seven", 1, "数据格式异常!", ""},
         {7, "7||com.app||x", 1, "数据格式异常!", ""}, // three parts
+        {9, "7||com.app||x||y||z", 1, "数据格式异常!", ""}, // five parts
         {8, "7||com.app||x||y", 1, "not available", ""},
         {10, "", 1, "unknown", ""},
         {11, "", 1, "unknown", ""},
