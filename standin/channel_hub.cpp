@@ -92,6 +92,7 @@ void ChannelHub::clientText(const QString &text)
     auto *socket = qobject_cast<QWebSocket *>(sender());
     const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
     m_clientFrames << frame;
+    m_clientTexts << text;
     Q_EMIT clientFrame(frame);
     const qint64 cmd = frame.value(QStringLiteral("cmd")).toInteger();
     const QJsonObject data = QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,6 +42,8 @@ public:
     std::function<qint64(qint64 visitorId)> visitorSeat;
 
     const QList<QJsonObject> &clientFrames() const { return m_clientFrames; }
+    // The same frames as they came, byte for byte.
+    const QStringList &clientTexts() const { return m_clientTexts; }
     const QList<QJsonObject> &managerReplies() const { return m_managerReplies; }
     int clients() const { return int(m_clients.size()); }
     int managers() const { return int(m_managers.size()); }
@@ -55,6 +58,7 @@ private:
     QSet<QWebSocket *> m_clients;
     QSet<QWebSocket *> m_managers;
     QList<QJsonObject> m_clientFrames;
+    QStringList m_clientTexts;
     QList<QJsonObject> m_managerReplies;
     qint64 m_lastId = 0;
 };

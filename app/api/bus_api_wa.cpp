@@ -7,6 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 #include "model/record_json_text.h"
+#include "model/translate_query.h"
 #include "model/wa_message_send.h"
 #include "util/store/boxes.h"
 #include "util/store/key_store_wa.h"
@@ -22,17 +23,6 @@ using namespace std::chrono_literals;
 
 // Line feeds travel as "<->" inside the one query text.
 const QString LineMark = QStringLiteral("<->");
-
-// The texts to translate (one, its line feeds marked) and the target language; `chat_id` is empty
-// outside a chat.
-struct TranslateRequest
-{
-    QList<QString> querys;
-    QString target;
-    QString chatId;
-    MV_RECORD(TranslateRequest, 0, MV_FIELD(querys, "querys", -1), MV_FIELD(target, "target", -1),
-              MV_FIELD(chatId, "chat_id", -1))
-};
 
 // The template's own keys; its components follow them, each written in its record's key order.
 struct TemplateAddRequest
@@ -62,7 +52,8 @@ QCoro::Task<ApiValue<QJsonValue>> apiBusSendMessage(CsMsgModel message)
 
 QCoro::Task<ApiResult> apiTran(QString text, QString target)
 {
-    const TranslateRequest request{{text.replace(QLatin1Char('\n'), LineMark)}, target, QString()};
+    // The one text, its line feeds marked; no chat outside one.
+    const TranslateQuery request{{text.replace(QLatin1Char('\n'), LineMark)}, target, QString()};
     const Api::Reply reply =
         co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJsonText(request));
     const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {

@@ -8,6 +8,7 @@
 #include "browser_devices.h"
 #include "device_sync.h"
 #include "model/cs_msg_model.h"
+#include "model/record_json_text.h"
 #include "socket_commands.h"
 #include "translation_requests.h"
 #include "util/config/config.h"
@@ -17,7 +18,6 @@
 #include "util/store/settings_records.h"
 
 #include <QCoro/QCoroWebSocket>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWebSocket>
@@ -194,6 +194,7 @@ bool Socket::sendData(const CsMsgModel &message)
 {
     if (m_state != State::Open || !m_socket)
         return false;
-    m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(Record::toJson(message)).toJson(QJsonDocument::Compact)));
+    // {"id", "cmd", "data"}, in this order.
+    m_socket->sendTextMessage(QString::fromUtf8(Record::toJsonText(message)));
     return true;
 }

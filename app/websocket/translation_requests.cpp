@@ -3,7 +3,9 @@
 #include "translation_requests.h"
 
 #include "api/browser_im.h"
+#include "model/record_json_text.h"
 #include "model/topic.h"
+#include "model/translate_query.h"
 #include "model/wa_api_model.h"
 #include "model/website_model.h"
 #include "msg_id.h"
@@ -13,7 +15,6 @@
 
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -58,19 +59,16 @@ QList<CsMsgModel> frames(const QList<Wanted> &texts, const QString &target, cons
         box.putAllLater(times);
     QList<CsMsgModel> out;
     for (qsizetype start = 0; start < wanted.size();) {
-        QJsonArray querys;
+        TranslateQuery data{{}, target, chatId};
         qsizetype chars = 0;
-        for (; start < wanted.size() && querys.size() < PerFrame; ++start) {
+        for (; start < wanted.size() && data.querys.size() < PerFrame; ++start) {
             const QString &text = wanted.at(start);
-            if (!querys.isEmpty() && chars + text.size() > FrameChars)
+            if (!data.querys.isEmpty() && chars + text.size() > FrameChars)
                 break;
             chars += text.size();
-            querys.append(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<->")));
+            data.querys.append(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<->")));
         }
-        const QJsonObject data{{QStringLiteral("querys"), querys},
-                               {QStringLiteral("target"), target},
-                               {QStringLiteral("chat_id"), chatId}};
-        out << CsMsgModel{MsgId::genMsgId(), 500, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))};
+        out << CsMsgModel{MsgId::genMsgId(), 500, QString::fromUtf8(Record::toJsonText(data))};
     }
     return out;
 }

@@ -86,6 +86,12 @@ TEST_F(TranslationRequestsTest, WebsiteChatIsTranslatedThroughTheChannelAndNothi
     const QJsonObject sent = QJsonDocument::fromJson(server->channels().clientFrames().last().value("data").toString().toUtf8()).object();
     EXPECT_EQ(sent.value("querys").toArray(), QJsonArray{"hola<->amigo"});
     EXPECT_EQ(sent.value("chat_id").toString(), "site:77");
+    // The frame and its data go out with their keys in their format's order.
+    const QString raw = server->channels().clientTexts().last();
+    EXPECT_TRUE(raw.startsWith(R"({"id":)")) << raw.toStdString();
+    EXPECT_TRUE(raw.contains(R"(,"cmd":500,"data":)")) << raw.toStdString();
+    EXPECT_EQ(server->channels().clientFrames().last().value("data").toString(),
+              R"({"querys":["hola<->amigo"],"target":"es","chat_id":"site:77"})");
 
     run(Socket::instance().disconnect());
     Settings::box().remove(Topic::msgTrId("hola\namigo", "es"));
