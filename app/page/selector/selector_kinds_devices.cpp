@@ -226,9 +226,9 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
         {&S::data, [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
          SysColumn::Size::Small, 80},
         {&S::connectStatue, [](const Row &row) { return row.record.isOnline ? S::online() : S::disonline(); },
-         SysColumn::Size::Small, 110},
+         SysColumn::Size::Small, 80},
         {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }, SysColumn::Size::Medium,
-         160},
+         120},
     };
     return spec;
 }

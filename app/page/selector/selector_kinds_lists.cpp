@@ -404,11 +404,12 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
         co_return PageAnswer<Row>{answer.ok, answer.msg, rows, int(answer.total)};
     };
     spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); },
+         SysColumn::Size::Small, 80},
         {&S::name, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
-        {&S::type, [](const Row &r) { return templateKind(r.record); }, SysColumn::Size::Small, 100},
+        {&S::type, [](const Row &r) { return templateKind(r.record); }},
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }, SysColumn::Size::Medium,
-         170},
+         210},
     };
     // A template made here is listed as soon as its editor closes.
     spec.shortcuts = {shortcutTo(

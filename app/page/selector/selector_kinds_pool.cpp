@@ -146,8 +146,8 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
     spec.columns = {
         {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); },
          SysColumn::Size::Small, 80},
-        {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
-        {&S::name, [](const TaskModel &k) { return k.name; }},
+        {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Medium, 250},
+        {&S::name, [](const TaskModel &k) { return k.name; }, SysColumn::Size::Large},
         {&S::statue, [](const TaskModel &k) { return k.available ? S::available() : S::disabled(); },
          SysColumn::Size::Small, 100},
     };

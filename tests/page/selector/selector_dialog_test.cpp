@@ -300,6 +300,22 @@ TEST_F(SelectorDialogTest, APreselectedDeviceThatAFilterHidesAtARefreshIsAnswere
     EXPECT_TRUE(phones.outcome->value()->isEmpty()) << "no such phone in the box";
 }
 
+// The template table: the id and the creation time keep their widths, the title and the kind
+// share the rest of the family's frame.
+TEST_F(SelectorDialogTest, TemplateColumnsHaveTheirWidths)
+{
+    const PickerSpec<Pickable<WsMessageTemplateModel>> spec = Selectors::templates({}, false);
+    QStringList headers;
+    QList<std::optional<int>> widths;
+    for (const auto &column : spec.columns) {
+        headers << column.label();
+        widths << column.width;
+    }
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("ID"), S::name(), S::type(), S::createAt()}));
+    EXPECT_EQ(widths, (QList<std::optional<int>>{80, std::nullopt, std::nullopt, 210}));
+    EXPECT_EQ(spec.maxSize, QSize(680, 500));
+}
+
 TEST_F(SelectorDialogTest, TemplatesArePagedAndTicksSurvivePages)
 {
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("message_templates")];
@@ -908,6 +924,9 @@ TEST_F(SelectorDialogTest, TablesFillTheirWidthWithoutScrollingSideways)
     auto phones = open(Selectors::phones({Company, {}, false, 0}), 2);
     fills("phones");
     finish(phones, view->cancelButton());
+    auto devices = open(Selectors::browsers({Company, {}, false, 0}), 5);
+    fills("browsers");
+    finish(devices, view->cancelButton());
 }
 
 // The category pickers list the categories kept in the box, by ascending id, without asking the
