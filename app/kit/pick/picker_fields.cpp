@@ -76,7 +76,7 @@ PickerField *single(const std::optional<R> &initial, const QString &hint, const 
 const QString FixedDeleteTip = QString::fromUtf8("删除");
 
 // A one-record field over a kind whose records carry their own tick, its chip "12-Name" and the
-// fixed delete tip.
+// fixed delete tip. It is one row: the hint stands in for the chip and is not repeated under it.
 template<typename R>
 PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const QString &label,
                    std::function<PickerSpec<R>()> picker, std::function<void(const std::optional<R> &)> changed,
@@ -87,6 +87,7 @@ PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const Q
         initial, hint, label, [](const R &r) { return idAndName(r); },
         [picker = std::move(picker)](QVariantList) { return picker(); }, std::move(changed), parent);
     field->setDeleteTip(FixedDeleteTip);
+    field->setRepeatHint(false);
     return field;
 }
 

@@ -144,6 +144,42 @@ TEST_F(PhoneFieldTest, ChipsShowTheNameOverTheUuid)
     EXPECT_EQ(given.size(), 2) << "the caller's list stays as it was";
 }
 
+// The proxy, proxy group and label fields are one row: with a record chosen their hint is not
+// repeated under it, where the country field (as the device, file and template fields) repeats it.
+TEST_F(PhoneFieldTest, ProxyGroupAndLabelFieldsDoNotRepeatTheirHintUnderTheChip)
+{
+    const QString hint = S::allowEmpty();
+    ProxyModel proxy;
+    proxy.id = 5;
+    proxy.name = QStringLiteral("exit-5");
+    ProxyGroupModel group;
+    group.id = 6;
+    group.name = QStringLiteral("Europe");
+    LabelModel label;
+    label.id = 7;
+    label.name = QStringLiteral("VIP");
+    const QList<PickerField *> oneRow{
+        PickerFields::proxy(proxy, hint, S::targetProxy(), 1001, {}, window.get()),
+        PickerFields::proxyGroup(group, hint, QStringLiteral("Group"), 1001, {}, window.get()),
+        PickerFields::label(label, hint, S::label(), 1001, {}, window.get()),
+        PickerFields::adLabel(label, hint, S::label(), 1001, {}, window.get())};
+    PickerField *country = PickerFields::country(countryOf(1, QStringLiteral("France"), QString()), hint,
+                                                 QStringLiteral("Country"), {}, window.get());
+    for (PickerField *f : oneRow)
+        f->show();
+    country->show();
+    MvTest::spin(std::chrono::milliseconds(5));
+    for (PickerField *f : oneRow) {
+        SCOPED_TRACE(f->chips().join(QString()).toStdString());
+        ASSERT_EQ(f->chips().size(), 1);
+        EXPECT_FALSE(f->hintBelow()->isVisible());
+        f->setTexts(S::label(), hint); // a language switch keeps it one row
+        EXPECT_FALSE(f->hintBelow()->isVisible());
+    }
+    EXPECT_TRUE(country->hintBelow()->isVisible());
+    EXPECT_EQ(country->hintBelow()->text(), QStringLiteral("   ") + hint);
+}
+
 // The chips of proxies, proxy groups and labels tell their delete as "删除" in every language; the
 // other fields' chips say "Delete" in the language of the moment.
 TEST_F(PhoneFieldTest, ProxyGroupAndLabelChipsTellTheirDeleteInOneText)
