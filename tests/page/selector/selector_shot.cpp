@@ -177,7 +177,7 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::documents(docs), 4, QStringLiteral("documents"),
           [] { MvTest::spin(std::chrono::milliseconds(1500)); }); // the previews arrive
 
-    // The two fields over the label picker: one label, and several.
+    // The two fields over the label picker: one label (as the device settings show it), and several.
     auto labelField = [](bool single, QList<LabelModel> held) {
         PickerFieldSpec<LabelModel> f;
         f.single = single;
@@ -200,7 +200,7 @@ TEST_F(SelectorShot, Save)
     form.setGeometry(40, 40, 460, 520);
     form.setObjectName(QStringLiteral("PageBody"));
     auto *column = new QVBoxLayout(&form);
-    column->addWidget(pickerField(labelField(true, held.mid(0, 1)), &form));
+    column->addWidget(PickerFields::label(held.first(), S::allowEmpty(), S::label(), Company, {}, &form));
     column->addWidget(pickerField(labelField(false, held), &form));
     QList<AndroidModel> phones;
     for (const char *name : {"Pixel 7 — Lisbon", "Galaxy A54", "Redmi Note 12"}) {
