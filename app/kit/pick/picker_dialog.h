@@ -158,7 +158,7 @@ struct PickerSpec
     PickerShortcutsAt shortcutsAt = PickerShortcutsAt::Centre;
     PickerShape shape = PickerShape::Table;
     int width = 0;       // the list shape's column width
-    int rowHeight = 0;   // the list shape's row height (0: the standard rows)
+    int rowHeight = 0;   // the rows' height, of the table or of the list shape (0: the standard rows)
     PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
     bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one

@@ -113,6 +113,8 @@ PickerView::PickerView(QWidget *parent)
 
 void PickerView::setShape(PickerShape shape, int width, int rowHeight)
 {
+    if (shape == PickerShape::Table && rowHeight > 0)
+        m_table->setRowHeight(rowHeight);
     if (shape == m_shape)
         return;
     m_shape = shape;

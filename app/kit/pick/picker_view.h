@@ -35,8 +35,8 @@ class PickerView : public QWidget
 public:
     explicit PickerView(QWidget *parent = nullptr);
 
-    // The table (the default), a narrow list of `width` with rows `rowHeight` high (0: the
-    // standard rows), or chips under a letter bar.
+    // The table (the default), a narrow list of `width`, or chips under a letter bar; the table's
+    // and the list's rows `rowHeight` high (0: the standard rows).
     void setShape(PickerShape shape, int width = 0, int rowHeight = 0);
     PickerShape shape() const { return m_shape; }
     void setModel(SysTableModel *model);

@@ -215,6 +215,7 @@ PickerSpec<WhatsappCardModel> cards()
     spec.searchable = false;
     spec.overlay = true;
     spec.pageSize = 50;
+    spec.rowHeight = 40;
     // Each load (a page, the refresh button) empties the choice: only cards ticked since count.
     spec.ticks = PickerTicks::PerLoad;
     spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
@@ -243,6 +244,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     spec.preselected = args.preselected;
     spec.searchable = false;
     spec.pageSize = 50;
+    spec.rowHeight = 60; // room for the previews
     // Files ticked on another page stay chosen and are answered, and each load ticks the
     // pre-selected files of its page again; a tag's choice reloads the page the picker is on. A
     // pre-selected file is counted once a page lists it.

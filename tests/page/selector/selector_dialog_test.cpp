@@ -596,6 +596,7 @@ TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
     server->state().store.files << capitals;
     auto o = open(Selectors::documents({}), 5);
     ASSERT_EQ(rowCount(), 5);
+    EXPECT_EQ(view->table()->view()->verticalHeader()->defaultSectionSize(), 60) << "rows with room for the previews";
     const QAbstractItemModel *model = view->table()->model();
     const auto picture = [&](int row) { return model->index(row, 2).data(Qt::DecorationRole).value<QPixmap>(); };
     // Rows paint as they are shown, which starts the loads.
@@ -1216,6 +1217,7 @@ TEST_F(SelectorDialogTest, CardsComeAsOneListWhateverThePage)
                              {QStringLiteral("org"), QStringLiteral("Org")}, {QStringLiteral("nickname"), QStringLiteral("Card %1").arg(i)},
                              {QStringLiteral("number"), qint64(4915550000) + i}, {QStringLiteral("create_at"), 1767225600}};
     auto o = open(Selectors::cards(), 130);
+    EXPECT_EQ(view->table()->view()->verticalHeader()->defaultSectionSize(), 40);
     EXPECT_TRUE(ToastSlot::instance().overlayShown()) << "the load ran under the loading overlay";
     EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "which the answer removed";
     EXPECT_EQ(view->pager()->pageCount(), 3);
