@@ -100,6 +100,16 @@ TEST_F(CountryFieldTest, ThePickerOpensOnTheHeldCountryAndReportsTheChosenOne)
     EXPECT_EQ(reported.size(), 1) << "a dismissed picker keeps the country";
 }
 
+// A record of a kind with an id and a name.
+template<typename R>
+R named(qint64 id, const QString &name)
+{
+    R record;
+    record.id = id;
+    record.name = name;
+    return record;
+}
+
 AndroidModel phoneOf(qint64 id, const QString &name, const QString &uuid)
 {
     AndroidModel p;
@@ -149,15 +159,9 @@ TEST_F(PhoneFieldTest, ChipsShowTheNameOverTheUuid)
 TEST_F(PhoneFieldTest, ProxyGroupAndLabelFieldsDoNotRepeatTheirHintUnderTheChip)
 {
     const QString hint = S::allowEmpty();
-    ProxyModel proxy;
-    proxy.id = 5;
-    proxy.name = QStringLiteral("exit-5");
-    ProxyGroupModel group;
-    group.id = 6;
-    group.name = QStringLiteral("Europe");
-    LabelModel label;
-    label.id = 7;
-    label.name = QStringLiteral("VIP");
+    const auto proxy = named<ProxyModel>(5, QStringLiteral("exit-5"));
+    const auto group = named<ProxyGroupModel>(6, QStringLiteral("Europe"));
+    const auto label = named<LabelModel>(7, QStringLiteral("VIP"));
     const QList<PickerField *> oneRow{
         PickerFields::proxy(proxy, hint, S::targetProxy(), 1001, {}, window.get()),
         PickerFields::proxyGroup(group, hint, QStringLiteral("Group"), 1001, {}, window.get()),
@@ -185,14 +189,9 @@ TEST_F(PhoneFieldTest, ProxyGroupAndLabelFieldsDoNotRepeatTheirHintUnderTheChip)
 TEST_F(PhoneFieldTest, ProxyGroupAndLabelChipsTellTheirDeleteInOneText)
 {
     const QString fixed = QString::fromUtf8("删除");
-    const auto named = []<typename R>(R record, qint64 id, const QString &name) {
-        record.id = id;
-        record.name = name;
-        return record;
-    };
-    const ProxyModel proxy = named(ProxyModel{}, 5, QStringLiteral("exit-5"));
-    const ProxyGroupModel group = named(ProxyGroupModel{}, 6, QStringLiteral("Europe"));
-    const LabelModel label = named(LabelModel{}, 7, QStringLiteral("VIP"));
+    const auto proxy = named<ProxyModel>(5, QStringLiteral("exit-5"));
+    const auto group = named<ProxyGroupModel>(6, QStringLiteral("Europe"));
+    const auto label = named<LabelModel>(7, QStringLiteral("VIP"));
     const QList<PickerField *> oneRecord{
         PickerFields::proxy(proxy, QString(), QStringLiteral("Proxy"), 1001, {}, window.get()),
         PickerFields::proxyGroup(group, QString(), QStringLiteral("Group"), 1001, {}, window.get()),
