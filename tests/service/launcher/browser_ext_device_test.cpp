@@ -17,6 +17,7 @@
 #include "websocket/ws_chat.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -228,14 +229,10 @@ TEST_F(BrowserExtDeviceTest, AHostedDeviceGetsItsLaunchProfileFromItsRecord)
     putManager(8, user + 1, Tools::getDeviceId());
     putManager(9, user, QStringLiteral("another-computer"));
 
-    BrowserModel d = device(361, 3);
-    d.uuid = QStringLiteral("u-361");
-    d.name = QStringLiteral("Shop");
-    d.proxyId = 12;
-    d.preProxyId = QStringLiteral("4,5");
-    d.index = 6;
-    d.host = QStringLiteral("Office-PC");
-    d.managerId = 7;
+    // The device as the company's list brings it.
+    BrowserModel d = Record::fromJson<BrowserModel>(QJsonDocument::fromJson(
+        R"({"id":361,"uuid":"u-361","target":3,"name":"Shop","proxy_id":12,"pre_proxy_id":"4,5","index":6,)"
+        R"("host":"Office-PC","manager_id":7})").object());
     run(BrowserExt::syncFBrowser(d));
     const std::optional<FBrowserModel> made = FBrowserModelExt::profile(d.uuid);
     ASSERT_TRUE(made.has_value());
