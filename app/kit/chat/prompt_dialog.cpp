@@ -252,7 +252,9 @@ PromptDialog *groupLinkInput(qint64 browserId)
                 }
                 co_return ApiResult{queued > 0, {}}; // none queued: "Fail"
             };
-            if (co_await CallToast::run(dialog, queue, {.okText = &S::c11, .overlaySeconds = 50})) {
+            // The device is told to look whenever a task was queued, even when the dialog has gone.
+            const auto joined = co_await CallToast::answer(dialog, queue, {.okText = &S::c11, .overlaySeconds = 50});
+            if (joined.answer.ok) {
                 QTimer::singleShot(2000, [id] {
                     BrowserSendData wake;
                     wake.deviceId = id;

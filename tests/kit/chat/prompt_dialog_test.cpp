@@ -136,6 +136,28 @@ TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
     EXPECT_EQ(wakes().size(), 1);
 }
 
+// A join task the back-end took while the dialog went away still wakes the device: the task is
+// queued whatever became of the form.
+TEST_F(PromptTest, JoinGroupClosedWhileQueueingStillWakesTheDevice)
+{
+    signInWith(whatsAppDevice());
+    server->setFault(QStringLiteral("POST /task/deze/browser_add"), Standin::Fault::held());
+    PromptDialog *join = Prompts::groupLinkInput(302);
+    auto asked = PromptDialog::ask(window.get(), join);
+    qobject_cast<QPlainTextEdit *>(join->fields().at(0))->setPlainText(QStringLiteral("https://chat.whatsapp.com/A"));
+    QTest::mouseClick(join->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return server->heldAnswers() == 1; }));
+    PopupDialog::of(join)->closeDialog();
+    EXPECT_EQ(run(std::move(asked)), std::nullopt);
+    EXPECT_EQ(server->releaseHeld(), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path.endsWith(QStringLiteral("/robot_browser_op/send_task_to_robot")))
+                return QJsonDocument::fromJson(r.body).object().value(QStringLiteral("cmd")).toInt() == 202;
+        return false;
+    }));
+}
+
 TEST_F(PromptTest, JoinGroupWithoutALinkFailsClosesAndWakesNothing)
 {
     signInWith(whatsAppDevice());
