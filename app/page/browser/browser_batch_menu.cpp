@@ -5,7 +5,6 @@
 #include "api/browser_api.h"
 #include "api/task_api.h"
 #include "browser_batch_state.h"
-#include "browser_labels.h"
 #include "generated/l10n.h"
 #include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -188,13 +187,14 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, BrowserBatchState &work, 
 
 QCoro::Task<Outcome> label(QPointer<QWidget> page, BrowserBatchState &work, QList<BrowserModel> devices)
 {
-    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::Device, true, Settings::userId());
+    // Several may be ticked; the picker answers them in its list's order.
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(PickerKinds::LabelKind::Device, false, Settings::userId());
     const auto labels = co_await pick(page.data(), std::move(spec));
     if (!labels || labels->isEmpty() || !page)
         co_return Outcome{};
     Tools::showLoading({.context = page});
-    // Only the first of the ticked labels, in the label list's order.
-    const qint64 id = inListOrder(*labels).first().id;
+    // Only the first of them.
+    const qint64 id = labels->first().id;
     const Outcome out = co_await work.label(devices, id);
     Tools::dismissLoading();
     report(page, out, QString());

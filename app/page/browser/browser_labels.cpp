@@ -18,16 +18,3 @@ QList<LabelModel> storedLabels()
             out << *l;
     return out;
 }
-
-QList<LabelModel> inListOrder(const QList<LabelModel> &chosen)
-{
-    QList<LabelModel> ordered;
-    for (const LabelModel &l : storedLabels())
-        for (const LabelModel &c : chosen)
-            if (c.id == l.id)
-                ordered << c;
-    for (const LabelModel &c : chosen)
-        if (std::none_of(ordered.cbegin(), ordered.cend(), [&](const LabelModel &o) { return o.id == c.id; }))
-            ordered << c;
-    return ordered;
-}

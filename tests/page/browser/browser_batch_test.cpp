@@ -293,18 +293,24 @@ TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
 
 TEST_F(BrowserBatch, LabelAppliesTheFirstTickedLabelInListOrder)
 {
-    table("labels").clear(); // only the labels of this case
-    for (const auto &[id, name] : {std::pair{5, "VIP"}, std::pair{6, "New"}, std::pair{9, "Old"}})
+    table("labels").clear(); // only the labels of this case, listed newest first as a back-end may
+    for (const auto &[id, name] : {std::pair{9, "Old"}, std::pair{6, "New"}, std::pair{5, "VIP"}})
         table("labels").append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001},
                                            {QStringLiteral("name"), QString::fromLatin1(name)}});
     ASSERT_TRUE(run(LabelApi::labels.list()).ok);
-    ASSERT_EQ(storedLabels().size(), 3);
+    const QList<LabelModel> box = storedLabels(); // the box keeps them by id: 5, 6, 9
+    ASSERT_EQ(box.size(), 3);
+    ASSERT_EQ(box[0].id, 5);
     pickDevices = devices({11, 12});
-    pickLabels = QList<LabelModel>{storedLabels()[2], storedLabels()[1], storedLabels()[0]}; // ticked 9, 6, 5
+    // 5 and 9 ticked: the picker answers them in its list's order, 9 first.
+    pickLabels = QList<LabelModel>{box[2], box[0]};
     const auto out = runEntry("label");
+    ASSERT_TRUE(labelPicker.has_value());
+    EXPECT_FALSE(labelPicker->first) << "several labels can be ticked";
+    EXPECT_EQ(labelPicker->second, PickerSubmit::InListOrder);
     EXPECT_EQ(out.ok, 2);
-    EXPECT_EQ(stored(11)->label, 5);
-    EXPECT_EQ(stored(12)->label, 5);
+    EXPECT_EQ(stored(11)->label, 9);
+    EXPECT_EQ(stored(12)->label, 9);
     pickLabels = std::nullopt;
     EXPECT_FALSE(runEntry("label").ran);
 }

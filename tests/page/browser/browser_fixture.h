@@ -55,7 +55,8 @@ protected:
             auto chosen = pickProxies; // a copy: co_return moves from what it is given
             co_return chosen;
         };
-        PickSeams::answerForTest<LabelModel> = [this](PickerSpec<LabelModel>) -> QCoro::Task<std::optional<QList<LabelModel>>> {
+        PickSeams::answerForTest<LabelModel> = [this](PickerSpec<LabelModel> spec) -> QCoro::Task<std::optional<QList<LabelModel>>> {
+            labelPicker = {spec.single, spec.submit};
             auto chosen = pickLabels;
             co_return chosen;
         };
@@ -153,6 +154,8 @@ protected:
     std::optional<QList<BrowserModel>> pickDevices;
     std::optional<QList<ProxyModel>> pickProxies;
     std::optional<QList<LabelModel>> pickLabels;
+    // How the last label picker was opened: one label only, and the order its answer comes in.
+    std::optional<std::pair<bool, PickerSubmit>> labelPicker;
     std::optional<bool> answer;
     bool confirm = true;
     QStringList asked;
