@@ -467,6 +467,7 @@ QCoro::Task<> BrowserBoxPage::rowClicked(qint64 id, BrowserItemDelegate::Part pa
         Navigation::go(deviceLocation(id));
         co_return;
     case BrowserItemDelegate::Part::Proxy:
+    case BrowserItemDelegate::Part::Label:
         Navigation::go(deviceLocation(id, "/config"));
         co_return;
     case BrowserItemDelegate::Part::Badge:

@@ -238,7 +238,8 @@ BrowserItemDelegate::Marks BrowserItemDelegate::marks(const BrowserModel &d, con
     if (label) {
         const LabelChip::Look chip = LabelChip::look(true);
         const QString text = QFontMetrics(chip.font).elidedText(*label, Qt::ElideRight, LabelChipText);
-        subLeft += PlatformWidgets::chipSize(chip.font, text).width() + 5; // six past the chip's last column
+        m.label = QRect(QPoint(subLeft, g.card.top() + 29), PlatformWidgets::chipSize(chip.font, text));
+        subLeft += m.label.width() + 5; // six past the chip's last column
     }
     m.host = QRect(subLeft - 4, g.card.top() + 30, StatusStep, 18);
     // The status line from the left; the start time takes the room up to the proxy mark.
@@ -397,6 +398,8 @@ BrowserItemDelegate::Part BrowserItemDelegate::hit(qint64 id, const QRect &rect,
         return Part::Proxy;
     if (badge.kind == DelayBadge::Kind::Delay && g.badge.contains(pos))
         return Part::Badge;
+    if (marks(*d, g, LabelChip::name(d->label)).label.contains(pos))
+        return Part::Label;
     return Part::Row;
 }
 
@@ -425,6 +428,8 @@ QString BrowserItemDelegate::tipAt(qint64 id, const QRect &rect, const QPoint &p
         return S::proxy();
     case Part::Badge:
         return S::freshDelay();
+    case Part::Label:
+        return S::label();
     case Part::Row:
         break;
     }

@@ -33,7 +33,8 @@ public:
         Row,
         Index,
         Proxy,
-        Badge
+        Badge,
+        Label
     };
     struct Geometry
     {
@@ -67,11 +68,11 @@ public:
 
     // Which part of the row at rect lies under pos.
     static Part hit(qint64 id, const QRect &rect, const QPoint &pos);
-    // Where the marks with tool tips of their own lie: the host mark of the subtitle and the
-    // status line's marks and start time (empty where the row shows none).
+    // Where the marks with tool tips of their own lie: the label's chip and the host mark of the
+    // subtitle and the status line's marks and start time (empty where the row shows none).
     struct Marks
     {
-        QRect host, block, market, online, task, time;
+        QRect label, host, block, market, online, task, time;
     };
     static Marks marks(const BrowserModel &device, const Geometry &geometry, const std::optional<QString> &label);
     // The tool tip of what lies under pos in the row at rect; empty where nothing there has one.

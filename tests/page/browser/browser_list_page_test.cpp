@@ -14,6 +14,8 @@
 #include "page/browser/browser_item_delegate.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/fbrowser_model_ext.h"
@@ -442,10 +444,12 @@ TEST_F(BrowserList, RowMarksCarryTheirOwnTips)
         device.host = QStringLiteral("pc-8");
         MvTest::store().browser->putRecord(QStringLiteral("8"), device);
         EXPECT_EQ(along(4 + 62 + 9), c.status);
-        // The host mark follows the label's chip: it is found after the chip, never over it.
-        EXPECT_EQ(along(4 + 30 + 9), (QStringList{QStringLiteral("pc-8"), S::showWindow()}));
+        // The host mark follows the label's chip, which names what it is: the mark is found after
+        // the chip, never over it.
+        const QStringList subtitle = {QStringLiteral("pc-8"), S::showWindow()};
+        EXPECT_EQ(along(4 + 30 + 9), c.label ? QStringList{S::label()} + subtitle : subtitle);
         const QString atChipStart = BrowserItemDelegate::tipAt(8, rect, QPoint(8 + 10 + 34 + 10 + 2, 4 + 30 + 9));
-        EXPECT_EQ(atChipStart.isEmpty(), c.label != 0);
+        EXPECT_EQ(atChipStart == S::label(), c.label != 0);
         EXPECT_TRUE(BrowserItemDelegate::tipAt(8, rect, QPoint(130, 4 + 10 + 9)).isEmpty()) << "the name has none";
     }
 }
@@ -528,6 +532,31 @@ TEST_F(BrowserList, RowPartsDoWhatTheyShow)
     // A device hosted elsewhere has no window here.
     run(page->rowClicked(7, BrowserItemDelegate::Part::Index));
     EXPECT_TRUE(toasts.texts.contains(S::remoteDevice()));
+
+    // A click on the row goes to the device's page, one on its label's chip to its settings form.
+    LabelModel label;
+    label.id = 5;
+    label.name = QStringLiteral("VIP");
+    MvTest::store().label->putRecord(QStringLiteral("5"), label);
+    table("browsers")[3].insert(QStringLiteral("label"), 5);
+    sync();
+    ASSERT_EQ(stored(8)->label, 5);
+    Router router(RouteTree({Routes::route(QStringLiteral("/browser/:id"), QStringLiteral("Device")),
+                             Routes::route(QStringLiteral("/browser/:id/config"), QStringLiteral("Config"))}),
+                  QStringLiteral("/browser_info"), [] { return true; });
+    Navigation::install(&router);
+    const auto uninstall = qScopeGuard([] { Navigation::install(nullptr); });
+    router.start();
+    QListView *list = page->list();
+    const QRect row = list->visualRect(page->model()->index(int(page->model()->ids().indexOf(8))));
+    ASSERT_TRUE(row.isValid());
+    const auto click = [&](QPoint at) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.topLeft() + at);
+        MvTest::spin(20ms);
+        return router.location();
+    };
+    EXPECT_EQ(click(QPoint(130, 4 + 10 + 9)), QStringLiteral("/browser/8"));
+    EXPECT_EQ(click(QPoint(8 + 10 + 34 + 10 + 2, 4 + 30 + 9)), QStringLiteral("/browser/8/config"));
 }
 
 // The index circle of a local device brings its window up as the device page does: the helper
