@@ -156,6 +156,14 @@ TEST_F(BrowserBatch, ReloginWithCleanAsksFirst)
     EXPECT_EQ(out.ok, 1);
     EXPECT_EQ(requestsTo(QStringLiteral("/robot_browser_op/device_clean/11")).size(), 1);
     EXPECT_EQ(queued().size(), 1);
+    // A refused clean-up still leads to the login.
+    server->setFault(QStringLiteral("POST /robot_browser_op/device_clean/<id>"),
+                     Standin::Fault::envelope(500, QStringLiteral("clean refused")));
+    const auto refused = runEntry("relogin");
+    EXPECT_EQ(requestsTo(QStringLiteral("/robot_browser_op/device_clean/11")).size(), 1);
+    ASSERT_EQ(queued().size(), 1);
+    EXPECT_EQ(queued().value(0)[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_LOGIN"));
+    EXPECT_EQ(refused.ok, 1);
 }
 
 TEST_F(BrowserBatch, DismissedPickerOrEmptyChoiceDoesNothing)
