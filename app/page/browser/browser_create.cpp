@@ -263,6 +263,9 @@ void BrowserCreate::choose(const QString &key)
                       : key == QLatin1String("2fa") ? Kind::TwoFa
                                                     : Kind::Single;
     m_segments.at(int(kind))->setChecked(true);
+    // The segment shown already keeps what was typed into its form.
+    if (m_current && m_current->kind() == kind)
+        return;
     if (m_current)
         m_current->deleteLater();
     m_current = new BrowserCreateFormView(kind, this);

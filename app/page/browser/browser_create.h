@@ -24,6 +24,7 @@ public:
     explicit BrowserCreateFormView(BrowserCreateForm::Kind kind, QWidget *parent = nullptr);
 
     BrowserCreateForm &form() { return m_form; }
+    BrowserCreateForm::Kind kind() const { return m_form.kind; }
     // The inputs as the controls show them, and back.
     void readControls();
     void showForm();

@@ -214,7 +214,14 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
     view->langMode->menu()->actions().value(0)->trigger(); // "hand"
     EXPECT_TRUE(view->lang->isVisible());
     EXPECT_EQ(view->lang->text(), QStringLiteral("en-US"));
-    // Another segment starts from the defaults.
+    // The segment shown keeps what was typed when it is chosen again; another segment starts
+    // from the defaults.
+    view->name->setText(QStringLiteral("typed name"));
+    QTest::mouseClick(screen.segments().at(0), Qt::LeftButton);
+    MvTest::spin(20ms);
+    ASSERT_EQ(screen.current(), view);
+    EXPECT_EQ(view->name->text(), QStringLiteral("typed name"));
+    EXPECT_EQ(view->website->text(), QStringLiteral("https://www.instagram.com"));
     QTest::mouseClick(screen.segments().at(2), Qt::LeftButton);
     EXPECT_NE(screen.current(), view);
     // The 2FA targets are named as the offered list writes them, X in lower case; the button
