@@ -189,7 +189,7 @@ void BrowserSetting::showPickerFields()
                         m_state.preProxies, S::allowEmpty(), S::presetProxy(), owner, 80,
                         [this](const QList<ProxyModel> &chosen) {
                             readControls();
-                            m_state.preProxies = chosen;
+                            m_state.choosePreProxies(chosen);
                             rebuild();
                         },
                         column));

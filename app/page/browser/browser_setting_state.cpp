@@ -52,6 +52,8 @@ void BrowserSettingState::parseProxyInfo(const QList<ProxyModel> &pool)
         if (pre.contains(p.id))
             preProxies << p;
     }
+    m_proxyKnown = true;
+    m_preProxiesKnown = true;
 }
 
 QCoro::Task<> BrowserSettingState::loadProxies()
@@ -85,12 +87,28 @@ void BrowserSettingState::chooseLangMode(const QString &mode)
 void BrowserSettingState::chooseProxy(std::optional<ProxyModel> chosen)
 {
     proxy = std::move(chosen);
+    m_proxyKnown = true;
     if (profile)
         profile->proxy = proxy ? proxy->id : 0;
 }
 
+void BrowserSettingState::choosePreProxies(QList<ProxyModel> chosen)
+{
+    preProxies = std::move(chosen);
+    m_preProxiesKnown = true;
+}
+
+qint64 BrowserSettingState::proxyId() const
+{
+    if (m_proxyKnown)
+        return proxy ? proxy->id : 0;
+    return profile ? profile->proxy : record ? record->proxyId : 0;
+}
+
 QString BrowserSettingState::preProxyText() const
 {
+    if (!m_preProxiesKnown)
+        return profile ? profile->preProxy : record ? record->preProxyId : QString();
     QStringList ids;
     for (const ProxyModel &p : preProxies)
         ids << QString::number(p.id);
@@ -104,7 +122,7 @@ BrowserModel BrowserSettingState::changedRecord() const
     d.label = label;
     d.name = name;
     d.preProxyId = preProxyText();
-    d.proxyId = proxy ? proxy->id : 0;
+    d.proxyId = proxyId();
     d.target = target;
     d.login = login;
     if (profile)
@@ -135,7 +153,7 @@ QCoro::Task<BrowserSettingState::Outcome> BrowserSettingState::change()
     FBrowserModel p = *profile;
     p.name = name;
     p.home = home;
-    p.proxy = proxy ? proxy->id : 0;
+    p.proxy = proxyId();
     p.preProxy = preProxyText();
     p.headless = headless;
     p.timezone = timezone;

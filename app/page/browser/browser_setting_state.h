@@ -35,6 +35,7 @@ public:
     void fillStartPage();
     void chooseLangMode(const QString &mode);
     void chooseProxy(std::optional<ProxyModel> proxy);
+    void choosePreProxies(QList<ProxyModel> chosen);
 
     struct Outcome
     {
@@ -60,6 +61,9 @@ public:
     bool headless = false;
 
 private:
+    // What a save writes: the proxies shown once the pool was read or the operator chose them;
+    // until then the ones stored, which an empty field would otherwise wipe.
+    qint64 proxyId() const;
     QString preProxyText() const;
     // The stored record with the fields of this form.
     BrowserModel changedRecord() const;
@@ -73,4 +77,6 @@ private:
         Alive &operator=(const Alive &) { return *this; }
     };
     Alive m_alive;
+    bool m_proxyKnown = false;
+    bool m_preProxiesKnown = false;
 };

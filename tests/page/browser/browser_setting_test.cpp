@@ -202,7 +202,8 @@ TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
     EXPECT_EQ(field.text(), QStringLiteral("[cookie]"));
 }
 
-// The state reads the pool and takes the proxies the record names; a refused read leaves them;
+// The state reads the pool and takes the proxies the record names; a refused read leaves them, and
+// a save then keeps the stored ones;
 // a state deleted while the read or a save waits is not touched, and the save still reaches the
 // back-end.
 TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
@@ -223,6 +224,12 @@ TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
     run(state.loadProxies());
     EXPECT_FALSE(state.proxy.has_value());
     EXPECT_TRUE(state.preProxies.isEmpty());
+    // Saved now, the device keeps the proxies it has: the empty fields are no choice.
+    server->clearRequests();
+    ASSERT_TRUE(run(state.change()).ok);
+    ASSERT_EQ(changes().size(), 1);
+    EXPECT_EQ(changes()[0][QStringLiteral("proxy_id")].toInteger(), 8);
+    EXPECT_EQ(changes()[0][QStringLiteral("pre_proxy_id")].toString(), QStringLiteral("7"));
 
     server->clearFaults();
     nowMs += 60'000;
@@ -231,6 +238,15 @@ TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
     EXPECT_EQ(state.proxy->id, 8);
     ASSERT_EQ(state.preProxies.size(), 1);
     EXPECT_EQ(state.preProxies.first().id, 7);
+    // Emptied by the operator, they are saved empty.
+    BrowserSettingState cleared = state;
+    cleared.chooseProxy(std::nullopt);
+    cleared.choosePreProxies({});
+    server->clearRequests();
+    ASSERT_TRUE(run(cleared.change()).ok);
+    ASSERT_EQ(changes().size(), 1);
+    EXPECT_EQ(changes()[0][QStringLiteral("proxy_id")].toInteger(), 0);
+    EXPECT_EQ(changes()[0][QStringLiteral("pre_proxy_id")].toString(), QString());
 
     nowMs += 60'000;
     auto reading = std::make_unique<BrowserSettingState>(21);
@@ -248,6 +264,8 @@ TEST_F(BrowserSettings, TheStateReadsThePoolAndOutlivesNothing)
     EXPECT_TRUE(run(std::move(save)).ok);
     ASSERT_EQ(changes().size(), 1);
     EXPECT_EQ(changes()[0][QStringLiteral("name")].toString(), QStringLiteral("saved while gone"));
+    EXPECT_EQ(changes()[0][QStringLiteral("proxy_id")].toInteger(), 8);
+    EXPECT_EQ(changes()[0][QStringLiteral("pre_proxy_id")].toString(), QStringLiteral("7"));
 }
 
 // The device list, the settings of a remote and of a local profile, the creation form, the help page, the live
