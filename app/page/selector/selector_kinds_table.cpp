@@ -6,23 +6,19 @@ namespace Selectors {
 
 const PickerKinds &kinds()
 {
-    static const PickerKinds table = [] {
-        PickerKinds t;
-        t.browsers = &browsers;
-        t.phones = &phones;
-        t.proxies = &proxies;
-        t.proxyGroups = &proxyGroups;
-        t.taskKinds = &taskKinds;
-        t.labels = &labels;
-        t.storedLabels = &storedLabels;
-        t.countries = &countries;
-        t.contactCategories = &contactCategories;
-        t.documents = &documents;
-        t.products = &products;
-        t.templates = &templates;
-        t.cards = &cards;
-        return t;
-    }();
+    static const PickerKinds table{.browsers = &browsers,
+                                   .phones = &phones,
+                                   .proxies = &proxies,
+                                   .proxyGroups = &proxyGroups,
+                                   .taskKinds = &taskKinds,
+                                   .labels = &labels,
+                                   .storedLabels = &storedLabels,
+                                   .countries = &countries,
+                                   .contactCategories = &contactCategories,
+                                   .documents = &documents,
+                                   .products = &products,
+                                   .templates = &templates,
+                                   .cards = &cards};
     return table;
 }
 
