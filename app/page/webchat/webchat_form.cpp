@@ -4,8 +4,10 @@
 
 #include "generated/l10n.h"
 #include "kit/form/form_builder.h"
+#include "kit/list/list_bar.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/theme/tr.h"
 #include "kit/toast/call_then_toast.h"
@@ -16,11 +18,10 @@
 #include "util/store/settings_records.h"
 #include "webchat_state.h"
 
-#include <QHBoxLayout>
 #include <QJsonArray>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -114,24 +115,20 @@ WebchatFormPage::WebchatFormPage(Spec spec, QWidget *parent)
     , m_spec(std::move(spec))
 {
     auto *column = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    auto *back = new QPushButton(QStringLiteral("‹"), this);
+    // The title bar of every form: the back arrow, the title and "Save" as a title-bar action.
+    auto *bar = new ListBar(this);
+    auto *back = new QPushButton(Icons::faIcon(Icons::Fa::ArrowLeft, 16, Theme::Icon), QString(), bar);
     back->setObjectName(QStringLiteral("back"));
-    back->setFixedWidth(32);
+    back->setFlat(true);
+    back->setFixedSize(36, 32);
     connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
-    auto *title = new QLabel(this);
+    bar->addLeading(back);
     if (m_spec.title)
-        Tr::text(title, m_spec.title);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    m_save = new QPushButton(this);
-    Tr::text(m_save, &S::save);
+        bar->setTitle(m_spec.title);
+    bar->setActions({{&S::save, Icons::Fa::FloppyDisk, [this] { save(); }}});
+    m_save = bar->actionButtons().first();
     m_save->setObjectName(QStringLiteral("save"));
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
-    bar->addWidget(back);
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(m_save);
-    column->addLayout(bar);
+    column->addWidget(bar);
     m_form = std::make_unique<Form>(FormBuilder::build(m_spec.rows, m_spec.applied, this));
     column->addWidget(m_form->widget);
     column->addStretch();

@@ -14,7 +14,7 @@
 #include <functional>
 
 struct Form;
-class QPushButton;
+class QToolButton;
 
 // Who may change a site, and where its chat script lives.
 namespace WebsiteAdmin {
@@ -52,7 +52,7 @@ public:
     ~WebchatFormPage() override;
 
     const Form &form() const { return *m_form; }
-    QPushButton *saveButton() const { return m_save; }
+    QToolButton *saveButton() const { return m_save; }
     QCoro::Task<> save();
 
 Q_SIGNALS:
@@ -61,5 +61,5 @@ Q_SIGNALS:
 private:
     Spec m_spec;
     std::unique_ptr<Form> m_form;
-    QPushButton *m_save;
+    QToolButton *m_save;
 };

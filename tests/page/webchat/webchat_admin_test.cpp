@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -286,7 +287,14 @@ TEST_F(WebchatAdmin, FormsOverAPushedListShowOneWayBack)
         ASSERT_NE(form, nullptr) << "over the site list's stack";
         ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
         EXPECT_EQ(shownBacks(), 1);
-        form->findChild<QPushButton *>(QStringLiteral("back"))->click();
+        // The form's title bar as every other: the arrow mark alone, "Save" with its mark.
+        auto *back = form->findChild<QPushButton *>(QStringLiteral("back"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->text().isEmpty());
+        EXPECT_FALSE(back->icon().isNull());
+        EXPECT_EQ(form->saveButton()->text(), S::save());
+        EXPECT_FALSE(form->saveButton()->icon().isNull());
+        back->click();
         ASSERT_TRUE(waitUntil([&] { return pushed->isVisible(); })) << "back to the pushed list";
         EXPECT_EQ(page->depth(), 1);
         page->pop();
