@@ -10,6 +10,7 @@
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
 #include "kit/form/labelled_field.h"
+#include "kit/theme/theme.h"
 #include "service/session.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <hall_fixture.h>
@@ -220,6 +222,29 @@ TEST_F(SignInFlow, AFilledFieldKeepsItsLabelAbove)
         EXPECT_TRUE(phone->isRaised());
         S::load(S::localeForLang(QStringLiteral("en")));
         EXPECT_EQ(phone->label(), S::phone());
+    }
+}
+
+// The code's send button, 70 wide, holds its word whole in every language under the
+// application's sheet, whose primary padding would cut the longer ones ("Hantar").
+TEST_F(SignInFlow, TheSendButtonHoldsItsWordInEveryLanguage)
+{
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(Theme::styleSheet());
+    const auto restore = qScopeGuard([before] {
+        qApp->setStyleSheet(before);
+        S::load(S::localeForLang(QStringLiteral("en")));
+    });
+    router->go(QStringLiteral("/wbox/reg"));
+    RegFormPage *form = shownRegForm();
+    ASSERT_NE(form, nullptr);
+    for (const char *lang : {"en", "zh", "ms", "ko", "vi"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QPushButton *send = form->sendButton();
+        ASSERT_EQ(send->text(), S::sendSmsCode());
+        EXPECT_EQ(send->width(), 70);
+        EXPECT_LE(send->sizeHint().width(), send->width()) << send->text().toStdString();
     }
 }
 

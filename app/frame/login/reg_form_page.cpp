@@ -100,6 +100,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_send->setObjectName(QStringLiteral("Primary"));
     m_send->setCursor(Qt::PointingHandCursor);
     m_send->setFixedSize(70, 30);
+    Theme::setLook(m_send, Theme::Look::CodeSendButton);
     connect(m_send, &QPushButton::clicked, this, [this] { m_state->requestSms(); });
     auto *codeRow = new QHBoxLayout;
     codeRow->setSpacing(4);

@@ -173,6 +173,9 @@ QString lookSheet(Look look)
         return QStringLiteral("#RegScreen { background: white; }");
     case Look::CodeField:
         return QStringLiteral("QLineEdit { font-size: 12px; }");
+    case Look::CodeSendButton:
+        // Its 70 pixels hold the word of every language, which the primary button's padding cut.
+        return QStringLiteral("QPushButton { padding: 0 4px; }");
     case Look::FieldLabel:
         return QStringLiteral("color: %1; font-size: %2px;").arg(Theme::css(Theme::Muted)).arg(Theme::Px::Caption);
     case Look::FieldLabelFocused:
@@ -683,6 +686,8 @@ const char *lookName(Look look)
         return "regScreen";
     case Look::CodeField:
         return "codeField";
+    case Look::CodeSendButton:
+        return "codeSendButton";
     case Look::FieldLabel:
         return "fieldLabel";
     case Look::FieldLabelFocused:

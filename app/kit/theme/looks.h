@@ -79,6 +79,7 @@ enum class Look {
     SegmentLast,
     RegScreen,
     CodeField,
+    CodeSendButton,
     FieldLabel,
     FieldLabelFocused,
     WindowDot,
