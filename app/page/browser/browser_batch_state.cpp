@@ -118,12 +118,7 @@ QCoro::Task<Outcome> BrowserBatchState::relogin(QList<BrowserModel> devices, boo
     const Applies withLogin = [](const BrowserModel &d) {
         return !d.login.isEmpty() && !BrowserExt::loginCommand(d.target).isEmpty();
     };
-    const DeviceCall call = [clean](BrowserModel d) -> QCoro::Task<ApiResult> {
-        // A refused clean-up does not hold back the login.
-        if (clean)
-            co_await BrowserApi::apiBrowserClean(d.id);
-        co_return co_await BrowserExt::queueLogin(d.id, d.target, d.login);
-    };
+    const DeviceCall call = [clean](BrowserModel d) { return BrowserExt::relogin(std::move(d), clean); };
     return eachDevice(std::move(devices), call, withLogin, true);
 }
 

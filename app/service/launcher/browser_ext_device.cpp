@@ -76,11 +76,9 @@ QCoro::Task<ApiResult> relogin(BrowserModel device, bool clean)
 {
     if (device.login.isEmpty() || loginCommand(device.target).isEmpty())
         co_return ApiResult{false, S::noSupport()};
-    if (clean) {
-        const ApiResult cleaned = co_await BrowserApi::apiBrowserClean(device.id);
-        if (!cleaned.ok)
-            co_return cleaned;
-    }
+    // The clean-up's answer does not hold back the login.
+    if (clean)
+        co_await BrowserApi::apiBrowserClean(device.id);
     co_return co_await queueLogin(device.id, device.target, device.login);
 }
 

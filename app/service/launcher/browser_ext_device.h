@@ -29,8 +29,8 @@ QString loginConfig(const QString &login);
 // Queues the automatic login of a device with the account's login line; (false, "not supported")
 // for a platform without the task or a device without a login, nothing sent.
 QCoro::Task<ApiResult> queueLogin(qint64 deviceId, qint64 target, QString login);
-// With clean, the stored login is first cleared on the back-end (and nothing is queued when that
-// fails); then the login task is queued.
+// With clean, the stored login is first cleared on the back-end, whatever it answers; then the
+// login task is queued.
 QCoro::Task<ApiResult> relogin(BrowserModel device, bool clean = true);
 
 // Asks the device to measure its proxy delay again (not awaited); the text to show either way.

@@ -629,7 +629,7 @@ TEST_F(PlatformPageTest, FacebookResetRunsOnTheBackEnd)
     EXPECT_EQ(FBrowserModelExt::profile(QStringLiteral("b-301"))->fp, 77);
 }
 
-TEST_F(PlatformPageTest, ReloginIsAskedAndStopsWhenTheCleanFails)
+TEST_F(PlatformPageTest, ReloginIsAskedAndQueuesTheLoginWhateverTheCleanAnswers)
 {
     BrowserModel d = device(301, 2, QStringLiteral("b-301"));
     store(d);
@@ -646,8 +646,10 @@ TEST_F(PlatformPageTest, ReloginIsAskedAndStopsWhenTheCleanFails)
                      Standin::Fault::envelope(500, QStringLiteral("clean refused")));
     menuEntry(QStringLiteral("relogin"))->trigger();
     answerYes();
-    EXPECT_TRUE(toasted(QStringLiteral("clean refused")));
-    EXPECT_EQ(count(QStringLiteral("/task/deze/browser_add")), 0);
+    EXPECT_TRUE(toasted(S::c11())) << "a refused clean-up holds nothing back";
+    EXPECT_FALSE(toasts.texts.contains(QStringLiteral("clean refused")));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/device_clean/301")), 1);
+    EXPECT_EQ(count(QStringLiteral("/task/deze/browser_add")), 1);
 
     server->clearFaults();
     menuEntry(QStringLiteral("relogin"))->trigger();
